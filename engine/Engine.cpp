@@ -1,0 +1,32 @@
+#include "Engine.h"
+
+#include "services/BackKeyTrap.h"
+
+Engine::Engine(Services& services, View& view, SceneRegistry scenes)
+    : services_(services),
+      view_(view),
+      scenes_(std::move(scenes), world_, services.fetcher, services.log),
+      context_{services, input_, clock_, world_, scenes_} {
+    world_.setContext(context_);
+}
+
+void Engine::open(std::string_view scene) {
+    scenes_.load(scene);
+    scenes_.endOfFrame();
+}
+
+void Engine::step() {
+    input_.beginFrame();
+    // Events that arrive while this step runs wait for the next one.
+    std::deque<ViewEvent> events;
+    events.swap(events_);
+    for (const ViewEvent& event : events) world_.dispatch(event);
+    world_.runFrame();
+    const std::string before = scenes_.currentScene();
+    scenes_.endOfFrame();
+    // A scene that wants the back key asks for it again when it starts.
+    if (scenes_.currentScene() != before) services_.backKeyTrap.setCatchBackKey(false);
+    world_.removeDestroyed(view_);
+    world_.render(view_);
+    ++clock_.frame;
+}

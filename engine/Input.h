@@ -1,0 +1,19 @@
+#pragma once
+
+// Key state of the current frame.
+class Input {
+public:
+    // True if the back key (Escape, or the phone's back button) went down during this frame.
+    bool backKeyDown() const { return backKeyDown_; }
+    // Reports a press of the back key; it counts for the next frame stepped.
+    void pressBackKey() { backKeyPending_ = true; }
+    // Moves pending presses into the frame about to run.
+    void beginFrame() {
+        backKeyDown_ = backKeyPending_;
+        backKeyPending_ = false;
+    }
+
+private:
+    bool backKeyDown_ = false;
+    bool backKeyPending_ = false;
+};

@@ -1,0 +1,57 @@
+#include "SceneManager.h"
+
+#include "World.h"
+#include "services/Log.h"
+
+double SceneLoad::progress() const {
+    if (done_) return 1.0;
+    if (requests_.empty()) return 0.0;
+    double sum = 0;
+    for (const auto& request : requests_) sum += request->fraction();
+    return sum / static_cast<double>(requests_.size());
+}
+
+SceneManager::SceneManager(SceneRegistry registry, World& world, Fetcher& fetcher, Log& log)
+    : registry_(std::move(registry)), world_(world), fetcher_(fetcher), log_(log) {}
+
+void SceneManager::load(std::string_view name) {
+    pending_ = std::string(name);
+    hasPending_ = true;
+}
+
+std::shared_ptr<SceneLoad> SceneManager::loadAsync(std::string_view name) {
+    if (background_ && background_->name_ == name) return background_;
+    auto load = std::make_shared<SceneLoad>();
+    load->name_ = std::string(name);
+    if (const SceneDefinition* definition = registry_.find(name))
+        for (const std::string& asset : definition->assets) load->requests_.push_back(fetcher_.fetch(asset));
+    background_ = load;
+    return load;
+}
+
+void SceneManager::endOfFrame() {
+    if (hasPending_) {
+        // A load at once wins over a background load still under way.
+        hasPending_ = false;
+        background_.reset();
+        replaceWith(pending_);
+        return;
+    }
+    if (!background_) return;
+    for (const auto& request : background_->requests_)
+        if (!request->finished) return;
+    // A file that failed to arrive leaves its picture missing; the scene still opens.
+    std::shared_ptr<SceneLoad> load = std::move(background_);
+    replaceWith(load->name_);
+    load->done_ = true;
+}
+
+void SceneManager::replaceWith(const std::string& name) {
+    const SceneDefinition* definition = registry_.find(name);
+    if (!definition) {
+        log_.write("Scene not found: " + name);
+        return;
+    }
+    current_ = name;
+    world_.replaceScene(name, definition->build);
+}

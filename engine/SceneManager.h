@@ -1,0 +1,58 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "SceneRegistry.h"
+#include "services/Fetcher.h"
+
+class World;
+class Log;
+
+// A scene loading in the background: its packaged files are fetched, then it replaces the
+// current scene at the end of the frame in which the last one arrived.
+class SceneLoad {
+public:
+    // Progress from 0 to 1.
+    double progress() const;
+    // True once the scene has replaced the previous one.
+    bool isDone() const { return done_; }
+    // The scene being loaded.
+    const std::string& sceneName() const { return name_; }
+
+private:
+    friend class SceneManager;
+    std::string name_;
+    std::vector<std::shared_ptr<FetchRequest>> requests_;
+    bool done_ = false;
+};
+
+// Loads scenes by name, at once (at the end of the current frame) or in the background.
+// Every load replaces the whole current scene; only persistent objects survive it.
+class SceneManager {
+public:
+    SceneManager(SceneRegistry registry, World& world, Fetcher& fetcher, Log& log);
+
+    // Loads the named scene at the end of this frame.
+    void load(std::string_view name);
+    // Starts loading the named scene in the background. Asking again for the scene already
+    // loading returns the same load.
+    std::shared_ptr<SceneLoad> loadAsync(std::string_view name);
+    // The name of the scene on screen.
+    const std::string& currentScene() const { return current_; }
+    // Applies a requested or completed load (called by the engine at the end of each frame).
+    void endOfFrame();
+
+private:
+    void replaceWith(const std::string& name);
+
+    SceneRegistry registry_;
+    World& world_;
+    Fetcher& fetcher_;
+    Log& log_;
+    std::string current_;
+    std::string pending_;
+    bool hasPending_ = false;
+    std::shared_ptr<SceneLoad> background_;
+};

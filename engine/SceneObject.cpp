@@ -1,0 +1,107 @@
+#include "SceneObject.h"
+
+#include <algorithm>
+
+#include "World.h"
+
+SceneObject::SceneObject(World& world, std::string name, SceneObject* parent)
+    : world_(&world), name_(std::move(name)), parent_(parent) {
+    world_->adopt(*this);
+}
+
+SceneObject::~SceneObject() { world_->forget(*this); }
+
+SceneObject& SceneObject::createChild(std::string name) {
+    children_.push_back(std::make_unique<SceneObject>(*world_, std::move(name), this));
+    return *children_.back();
+}
+
+void SceneObject::setParent(SceneObject& parent) {
+    if (parent_ == &parent || !parent_) return;
+    auto& siblings = parent_->children_;
+    auto it = std::find_if(siblings.begin(), siblings.end(),
+                           [this](const auto& child) { return child.get() == this; });
+    if (it == siblings.end()) return;
+    std::unique_ptr<SceneObject> self = std::move(*it);
+    siblings.erase(it);
+    parent_ = &parent;
+    parent.children_.push_back(std::move(self));
+    world_->reattached(*this);
+}
+
+bool SceneObject::activeInHierarchy() const {
+    for (const SceneObject* object = this; object; object = object->parent_)
+        if (!object->active_) return false;
+    return true;
+}
+
+void SceneObject::setActive(bool active) {
+    if (active_ == active) return;
+    active_ = active;
+    activeChanged_ = true;
+    requestRender();
+}
+
+SceneObject& SceneObject::setClass(std::string_view name, bool on) {
+    auto it = classes_.find(name);
+    const bool had = it != classes_.end() && it->second;
+    if (had == on) return *this;
+    classes_[std::string(name)] = on;
+    changedClasses_.emplace_back(name);
+    requestRender();
+    return *this;
+}
+
+bool SceneObject::hasClass(std::string_view name) const {
+    auto it = classes_.find(name);
+    return it != classes_.end() && it->second;
+}
+
+void SceneObject::setPosition(Vec2 position) {
+    if (hasGeometry_ && position == position_) return;
+    position_ = position;
+    hasGeometry_ = geometryChanged_ = true;
+    requestRender();
+}
+
+void SceneObject::setRotation(float degrees) {
+    if (hasGeometry_ && degrees == rotation_) return;
+    rotation_ = degrees;
+    hasGeometry_ = geometryChanged_ = true;
+    requestRender();
+}
+
+SceneObject* SceneObject::findDescendant(std::string_view name) const {
+    for (const auto& child : children_) {
+        if (child->destroyed_) continue;
+        if (child->name_ == name) return child.get();
+        if (SceneObject* found = child->findDescendant(name)) return found;
+    }
+    return nullptr;
+}
+
+void SceneObject::destroy() {
+    if (destroyed_) return;
+    markDestroyed();
+    world_->scheduleRemoval(*this);
+}
+
+void SceneObject::markDestroyed() {
+    destroyed_ = true;
+    for (auto& component : components_) component->stopAllSequences();
+    for (auto& child : children_) child->markDestroyed();
+}
+
+void SceneObject::requestRender() {
+    if (renderQueued_ || destroyed_) return;
+    renderQueued_ = true;
+    world_->queueRender(*this);
+}
+
+void SceneObject::attach(std::unique_ptr<Component> component) {
+    component->object_ = this;
+    Component& added = *component;
+    components_.push_back(std::move(component));
+    requestRender();
+    world_->componentAdded(added);
+}

@@ -1,0 +1,33 @@
+#pragma once
+#include "Component.h"
+#include "View.h"
+
+// A component that draws onto its object's page element and may answer page events.
+class Widget : public Component {
+public:
+    // The element's tag this widget asks for, or null; a higher priority wins on one object.
+    virtual const char* elementTag() const { return nullptr; }
+    // Priority of elementTag: controls (2) over pictures and labels (1).
+    virtual int tagPriority() const { return 1; }
+    // Sets what never changes on a new element (type, listeners, roles), given its tag.
+    virtual void mount(View&, ElementId, std::string_view /*tag*/) {}
+    // Pushes the values that changed since the last draw.
+    virtual void render(View&, ElementId) {}
+    // Answers an event of the page on the object's element.
+    virtual void handle(const ViewEvent&) {}
+
+    // Whether render must run at the end of the frame.
+    bool renderPending() const { return renderPending_; }
+    // Clears the pending flag once drawn (called by the scene tree).
+    void rendered() { renderPending_ = false; }
+
+protected:
+    // Records that a shown value changed, so the element is redrawn at the end of the frame.
+    void changed() {
+        renderPending_ = true;
+        if (attached()) object().requestRender();
+    }
+
+private:
+    bool renderPending_ = true;
+};

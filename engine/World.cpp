@@ -1,0 +1,211 @@
+#include "World.h"
+
+#include <algorithm>
+#include <string>
+
+#include "Widget.h"
+
+World::World() {
+    persistent_ = std::make_unique<SceneObject>(*this, "Persistent", nullptr);
+    persistent_->addClass("persistent");
+    scene_ = std::make_unique<SceneObject>(*this, "", nullptr);
+}
+
+World::~World() {
+    // Children unregister themselves as they go; drop the scene trees before the map.
+    oldScenes_.clear();
+    scene_.reset();
+    persistent_.reset();
+}
+
+static SceneObject* findIn(SceneObject& root, std::string_view name) {
+    if (root.destroyed() || !root.activeSelf()) return nullptr;
+    if (root.name() == name) return &root;
+    for (const auto& child : root.children())
+        if (SceneObject* found = findIn(*child, name)) return found;
+    return nullptr;
+}
+
+SceneObject* World::find(std::string_view name) const {
+    for (const auto& child : persistent_->children())
+        if (SceneObject* found = findIn(*child, name)) return found;
+    return findIn(*scene_, name);
+}
+
+SceneObject* World::objectForElement(ElementId element) const {
+    auto it = objects_.find(element);
+    return it == objects_.end() ? nullptr : it->second;
+}
+
+void World::keepAcrossLoads(SceneObject& object) {
+    if (object.parent() == persistent_.get()) return;
+    object.setParent(*persistent_);
+}
+
+void World::replaceScene(std::string name, const std::function<void(SceneObject&)>& build) {
+    scene_->destroy();
+    oldScenes_.push_back(std::move(scene_));
+    scene_ = std::make_unique<SceneObject>(*this, name, nullptr);
+    scene_->addClass("scene");
+    building_ = true;
+    build(*scene_);
+    building_ = false;
+    // Creation hooks run once every object and reference of the scene exists.
+    std::vector<Component*> awaking;
+    awaking.swap(pendingAwake_);
+    for (Component* component : awaking)
+        if (!component->object().destroyed()) component->awake();
+}
+
+std::vector<Component*> World::liveComponents() const {
+    std::vector<Component*> found;
+    std::vector<SceneObject*> stack{scene_.get(), persistent_.get()};
+    while (!stack.empty()) {
+        SceneObject* object = stack.back();
+        stack.pop_back();
+        if (object->destroyed() || !object->activeSelf()) continue;
+        for (const auto& component : object->components()) found.push_back(component.get());
+        const auto& children = object->children();
+        for (auto it = children.rbegin(); it != children.rend(); ++it) stack.push_back(it->get());
+    }
+    return found;
+}
+
+void World::runFrame() {
+    // Components added during this frame wait for the next one; the tree is walked from a
+    // snapshot, and a component destroyed meanwhile is skipped.
+    auto shownNow = [](Component* c) { return !c->object().destroyed() && c->object().activeInHierarchy(); };
+    std::vector<Component*> components = liveComponents();
+    for (Component* component : components)
+        if (!component->started() && shownNow(component)) component->runStart();
+    for (Component* component : components)
+        if (component->started() && shownNow(component)) component->update();
+    for (Component* component : components)
+        if (shownNow(component)) component->tickSequences();
+}
+
+void World::dispatch(const ViewEvent& event) {
+    SceneObject* object = objectForElement(event.element);
+    if (!object || object->destroyed() || !object->activeInHierarchy()) return;
+    // Copy the list first: a handler may add components to its own object.
+    std::vector<Widget*> widgets;
+    for (const auto& component : object->components())
+        if (auto* widget = dynamic_cast<Widget*>(component.get())) widgets.push_back(widget);
+    for (Widget* widget : widgets)
+        if (!object->destroyed()) widget->handle(event);
+}
+
+static void runDestroyHooks(SceneObject& object) {
+    for (const auto& child : object.children()) runDestroyHooks(*child);
+    for (const auto& component : object.components()) component->onDestroy();
+}
+
+void World::removeDestroyed(View& view) {
+    std::vector<ElementId> removals;
+    removals.swap(removals_);
+    for (ElementId id : removals) {
+        SceneObject* object = objectForElement(id);
+        if (!object) continue;  // already gone with an ancestor
+        runDestroyHooks(*object);
+        if (object->elementCreated_) view.remove(object->element_);
+        if (SceneObject* parent = object->parent()) {
+            std::erase_if(parent->children_, [object](const auto& child) { return child.get() == object; });
+        } else {
+            std::erase_if(oldScenes_, [object](const auto& root) { return root.get() == object; });
+        }
+    }
+}
+
+void World::render(View& view) {
+    std::vector<ElementId> queue;
+    queue.swap(renderQueue_);
+    for (ElementId id : queue)
+        if (SceneObject* object = objectForElement(id); object && !object->destroyed()) draw(*object, view);
+}
+
+void World::ensureCreated(SceneObject& object, View& view) {
+    if (object.elementCreated_) return;
+    if (object.parent()) ensureCreated(*object.parent(), view);
+    const char* tag = "div";
+    int priority = 0;
+    for (const auto& component : object.components()) {
+        auto* widget = dynamic_cast<Widget*>(component.get());
+        if (widget && widget->elementTag() && widget->tagPriority() > priority) {
+            tag = widget->elementTag();
+            priority = widget->tagPriority();
+        }
+    }
+    const ElementId id = object.element_;
+    view.create(id, tag);
+    if (!object.name().empty()) view.setAttribute(id, "data-name", object.name());
+    for (const auto& [name, on] : object.classes_)
+        if (on) view.setClass(id, name, true);
+    object.changedClasses_.clear();
+    for (const auto& component : object.components())
+        if (auto* widget = dynamic_cast<Widget*>(component.get())) widget->mount(view, id, tag);
+    view.append(object.parent() ? object.parent()->element_ : 0, id);
+    object.elementCreated_ = true;
+    object.parentChanged_ = false;
+    object.activeChanged_ = true;
+}
+
+static std::string number(float value) {
+    std::string text = std::to_string(value);
+    text.erase(text.find_last_not_of('0') + 1);
+    if (!text.empty() && text.back() == '.') text.pop_back();
+    return text;
+}
+
+void World::draw(SceneObject& object, View& view) {
+    object.renderQueued_ = false;
+    ensureCreated(object, view);
+    const ElementId id = object.element_;
+    if (object.parentChanged_) {
+        view.append(object.parent() ? object.parent()->element_ : 0, id);
+        object.parentChanged_ = false;
+    }
+    if (object.activeChanged_) {
+        view.setHidden(id, !object.active_);
+        object.activeChanged_ = false;
+    }
+    for (const std::string& name : object.changedClasses_) view.setClass(id, name, object.hasClass(name));
+    object.changedClasses_.clear();
+    if (object.geometryChanged_) {
+        view.setStyle(id, "transform",
+                      "translate(" + number(object.position_.x) + "px, " + number(object.position_.y) +
+                          "px) rotate(" + number(object.rotation_) + "deg)");
+        object.geometryChanged_ = false;
+    }
+    for (const auto& component : object.components()) {
+        auto* widget = dynamic_cast<Widget*>(component.get());
+        if (widget && widget->renderPending()) {
+            widget->render(view, id);
+            widget->rendered();
+        }
+    }
+}
+
+void World::adopt(SceneObject& object) {
+    object.element_ = nextElement_++;
+    objects_[object.element_] = &object;
+    queueRender(object);
+    object.renderQueued_ = true;
+}
+
+void World::forget(SceneObject& object) { objects_.erase(object.element_); }
+
+void World::reattached(SceneObject& object) {
+    object.parentChanged_ = true;
+    object.requestRender();
+}
+
+void World::scheduleRemoval(SceneObject& object) { removals_.push_back(object.element_); }
+
+void World::queueRender(SceneObject& object) { renderQueue_.push_back(object.element_); }
+
+void World::componentAdded(Component& component) {
+    if (building_)
+        pendingAwake_.push_back(&component);
+    else
+        component.awake();
+}

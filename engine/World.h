@@ -1,0 +1,99 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "EngineContext.h"
+#include "SceneObject.h"
+#include "View.h"
+
+// The scene tree: the loaded scene under its root, the objects that survive scene loads under
+// a persistent root, and the bookkeeping that turns changes into page updates once per frame.
+// Removals and scene changes take effect at the end of the frame, so no component is deleted
+// in the middle of its own call.
+class World {
+public:
+    World();
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    // Connects the tree to its engine context (set once by the engine).
+    void setContext(EngineContext& context) { context_ = &context; }
+    // The engine context.
+    EngineContext& context() const { return *context_; }
+
+    // The root of the loaded scene, named after the scene.
+    SceneObject& sceneRoot() const { return *scene_; }
+    // The root of the objects that survive scene loads.
+    SceneObject& persistentRoot() const { return *persistent_; }
+
+    // The first shown object with this name, persistent objects first, or null.
+    SceneObject* find(std::string_view name) const;
+    // The first component of type T on a shown object, persistent objects first, or null.
+    template <class T>
+    T* findComponent() const;
+    // The object drawn as the given page element, or null.
+    SceneObject* objectForElement(ElementId element) const;
+
+    // Makes a root object of the scene survive later scene loads.
+    void keepAcrossLoads(SceneObject& object);
+    // Replaces the loaded scene by a new one named name, built by build. The old scene's
+    // objects are removed at the end of the frame; the new one's creation hooks run once all
+    // of it is built.
+    void replaceScene(std::string name, const std::function<void(SceneObject&)>& build);
+
+    // Runs one frame of the components: start steps, frame steps, then timed sequences.
+    void runFrame();
+    // Hands a page event to the widgets of its object, if the object is shown.
+    void dispatch(const ViewEvent& event);
+    // Removes what was destroyed during the frame.
+    void removeDestroyed(View& view);
+    // Pushes every change of the frame to the view.
+    void render(View& view);
+
+    // Number of objects alive, for tests and diagnostics.
+    std::size_t objectCount() const { return objects_.size(); }
+
+private:
+    friend class SceneObject;
+    void adopt(SceneObject& object);
+    void forget(SceneObject& object);
+    void reattached(SceneObject& object);
+    void scheduleRemoval(SceneObject& object);
+    void queueRender(SceneObject& object);
+    void componentAdded(Component& component);
+    void ensureCreated(SceneObject& object, View& view);
+    void draw(SceneObject& object, View& view);
+    std::vector<Component*> liveComponents() const;
+
+    EngineContext* context_ = nullptr;
+    ElementId nextElement_ = 1;
+    std::unordered_map<ElementId, SceneObject*> objects_;
+    std::unique_ptr<SceneObject> persistent_;
+    std::unique_ptr<SceneObject> scene_;
+    std::vector<std::unique_ptr<SceneObject>> oldScenes_;
+    std::vector<ElementId> removals_;
+    std::vector<ElementId> renderQueue_;
+    std::vector<Component*> pendingAwake_;
+    bool building_ = false;
+};
+
+template <class T>
+T* World::findComponent() const {
+    for (SceneObject* root : {persistent_.get(), scene_.get()}) {
+        std::vector<SceneObject*> stack{root};
+        while (!stack.empty()) {
+            SceneObject* object = stack.back();
+            stack.pop_back();
+            if (object->destroyed() || !object->activeSelf()) continue;
+            if (T* found = object->getComponent<T>()) return found;
+            const auto& children = object->children();
+            for (auto it = children.rbegin(); it != children.rend(); ++it) stack.push_back(it->get());
+        }
+    }
+    return nullptr;
+}

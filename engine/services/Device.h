@@ -1,0 +1,14 @@
+#pragma once
+#include <string_view>
+
+// The phone's own features that the games may ask for: vibration, opening links, full screen.
+class Device {
+public:
+    virtual ~Device() = default;
+    // Vibrates for the given time, where the device can.
+    virtual void vibrate(int milliseconds) = 0;
+    // Opens a link with the system's handler (browser or store); nothing happens if none can.
+    virtual void openUrl(std::string_view url) = 0;
+    // Switches the display's full-screen mode on or off.
+    virtual void setFullScreen(bool on) = 0;
+};

@@ -1,0 +1,28 @@
+#pragma once
+#include <functional>
+
+#include "../Widget.h"
+
+// A control that calls its action when tapped, while it is selectable.
+class Button : public Widget {
+public:
+    explicit Button(std::function<void()> onClick = {}) : onClick_(std::move(onClick)) {}
+
+    // Sets what a tap does.
+    void onClick(std::function<void()> action) { onClick_ = std::move(action); }
+    // Calls the action as a tap would, if the button is selectable.
+    void click();
+    // The selectable flag: an unselectable button ignores taps and looks disabled.
+    bool interactable() const { return interactable_; }
+    void setInteractable(bool on);
+
+    const char* elementTag() const override { return "button"; }
+    int tagPriority() const override { return 2; }
+    void mount(View& view, ElementId id, std::string_view tag) override;
+    void render(View& view, ElementId id) override;
+    void handle(const ViewEvent& event) override;
+
+private:
+    std::function<void()> onClick_;
+    bool interactable_ = true;
+};

@@ -1,0 +1,44 @@
+#include "Image.h"
+
+#include <cstdio>
+
+#include "CssColour.h"
+
+void Image::setSprite(std::string_view sprite) {
+    if (sprite == sprite_) return;
+    sprite_ = std::string(sprite);
+    spriteChanged_ = true;
+    changed();
+}
+
+void Image::setColour(Colour colour) {
+    if (colour == colour_) return;
+    colour_ = colour;
+    colourChanged_ = true;
+    changed();
+}
+
+void Image::mount(View& view, ElementId id, std::string_view tag) {
+    ownsElement_ = tag == "img";
+    if (ownsElement_) {
+        view.setAttribute(id, "alt", "");
+        view.setAttribute(id, "draggable", "false");
+    }
+}
+
+void Image::render(View& view, ElementId id) {
+    if (spriteChanged_ && !sprite_.empty()) {
+        // On an element of its own the picture is the source; on a control it is a background.
+        if (ownsElement_)
+            view.setAttribute(id, "src", sprite_);
+        else
+            view.setStyle(id, "--picture", "url(\"" + sprite_ + "\")");
+    }
+    if (colourChanged_) {
+        char alpha[16];
+        std::snprintf(alpha, sizeof alpha, "%.3g", static_cast<double>(colour_.a));
+        view.setStyle(id, "opacity", alpha);
+        view.setStyle(id, "--tint", cssColour({colour_.r, colour_.g, colour_.b, 1}));
+    }
+    spriteChanged_ = colourChanged_ = false;
+}

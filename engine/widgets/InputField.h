@@ -1,0 +1,38 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "../Widget.h"
+
+// A one-line text field. Its text is kept exactly as typed.
+class InputField : public Widget {
+public:
+    explicit InputField(std::string placeholder = {}) : placeholder_(std::move(placeholder)) {}
+
+    const std::string& text() const { return text_; }
+    // Sets the text without telling the listeners.
+    void setText(std::string_view text);
+    // Text shown while the field is empty.
+    void setPlaceholder(std::string_view placeholder);
+    // Called with the field after every edit.
+    void onValueChanged(std::function<void(InputField&)> listener) { onValueChanged_ = std::move(listener); }
+    // Called with the field when editing ends.
+    void onEndEdit(std::function<void(InputField&)> listener) { onEndEdit_ = std::move(listener); }
+    // Applies an edit as the user's typing would.
+    void type(std::string_view text);
+
+    const char* elementTag() const override { return "input"; }
+    int tagPriority() const override { return 2; }
+    void mount(View& view, ElementId id, std::string_view tag) override;
+    void render(View& view, ElementId id) override;
+    void handle(const ViewEvent& event) override;
+
+private:
+    std::string text_;
+    std::string placeholder_;
+    std::string shownText_;
+    bool placeholderChanged_ = true;
+    std::function<void(InputField&)> onValueChanged_;
+    std::function<void(InputField&)> onEndEdit_;
+};

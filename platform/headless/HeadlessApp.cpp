@@ -1,0 +1,60 @@
+#include "HeadlessApp.h"
+
+#include <cstdio>
+#include <stdexcept>
+
+#include "../../scenes/AppScenes.h"
+
+HeadlessApp::HeadlessApp()
+    : services_{store, random, log, device, audio, ads, fetcher, backKeyTrap},
+      engine_(services_, view, appScenes()) {}
+
+void HeadlessApp::open(std::string_view scene) {
+    engine_.open(scene);
+    step();
+}
+
+void HeadlessApp::step(int frames) {
+    for (int i = 0; i < frames; ++i) engine_.step();
+}
+
+ElementId HeadlessApp::require(std::string_view name) const {
+    const ElementId id = view.findByName(name);
+    if (!id || !view.isShown(id)) throw std::runtime_error("nothing shown named " + std::string(name));
+    return id;
+}
+
+void HeadlessApp::post(std::string_view name, EventType type, std::string_view value) {
+    engine_.post({require(name), type, std::string(value)});
+    step();
+}
+
+void HeadlessApp::tap(std::string_view name) { post(name, EventType::Tap, ""); }
+
+void HeadlessApp::type(std::string_view name, std::string_view text) { post(name, EventType::Input, text); }
+
+void HeadlessApp::slide(std::string_view name, float value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", static_cast<double>(value));
+    post(name, EventType::Input, text);
+}
+
+void HeadlessApp::pressBack() {
+    engine_.pressBackKey();
+    step();
+}
+
+std::string HeadlessApp::text(std::string_view name) const {
+    const auto* element = view.element(view.findByName(name));
+    return element ? element->text : "";
+}
+
+std::string HeadlessApp::value(std::string_view name) const {
+    const auto* element = view.element(view.findByName(name));
+    return element ? element->value : "";
+}
+
+bool HeadlessApp::shown(std::string_view name) const {
+    const ElementId id = view.findByName(name);
+    return id && view.isShown(id);
+}

@@ -1,0 +1,53 @@
+#pragma once
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "../../engine/View.h"
+
+// A view that keeps the element tree in memory, as the page would hold it, so native tests can
+// read what a person would see and count how many changes reached the view.
+class RecordingView : public View {
+public:
+    struct Element {
+        std::string tag;
+        ElementId parent = 0;
+        bool attached = false;
+        std::vector<ElementId> children;
+        std::string text;
+        std::string value;
+        bool hidden = false;
+        std::map<std::string, std::string> attributes;
+        std::map<std::string, std::string> styles;
+        std::set<std::string> classes;
+        std::set<EventType> listening;
+    };
+
+    void create(ElementId id, std::string_view tag) override;
+    void append(ElementId parent, ElementId child) override;
+    void remove(ElementId id) override;
+    void setText(ElementId id, std::string_view text) override;
+    void setAttribute(ElementId id, std::string_view name, std::string_view value) override;
+    void setClass(ElementId id, std::string_view name, bool on) override;
+    void setStyle(ElementId id, std::string_view property, std::string_view value) override;
+    void setHidden(ElementId id, bool hidden) override;
+    void setValue(ElementId id, std::string_view value) override;
+    void listen(ElementId id, EventType type) override;
+
+    // The element, or null.
+    const Element* element(ElementId id) const;
+    // The first element in the page whose data-name is name, in document order, or null.
+    ElementId findByName(std::string_view name) const;
+    // Shown: attached to the page with no hidden element on the way up.
+    bool isShown(ElementId id) const;
+    // Number of calls made to the view since the last reset.
+    int calls = 0;
+
+private:
+    Element& at(ElementId id);
+    void detach(ElementId id);
+    ElementId findIn(ElementId root, std::string_view name) const;
+    std::map<ElementId, Element> elements_;
+    std::vector<ElementId> rootChildren_;
+};

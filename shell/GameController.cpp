@@ -1,0 +1,20 @@
+#include "GameController.h"
+
+#include "../engine/Input.h"
+#include "../engine/SceneManager.h"
+#include "../engine/services/BackKeyTrap.h"
+#include "../engine/services/Device.h"
+#include "ButtonAnimation.h"
+
+void GameController::start() {
+    services().device.setFullScreen(false);
+    services().backKeyTrap.setCatchBackKey(true);
+}
+
+void GameController::update() {
+    if (context().input.backKeyDown()) context().scenes.load("Home");
+}
+
+void GameController::GoToScene(std::string_view scene) { context().scenes.load(scene); }
+
+void GameController::StopAnimationButton(SceneObject& button) { stopButtonAnimation(button); }

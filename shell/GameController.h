@@ -1,0 +1,18 @@
+#pragma once
+#include <string_view>
+
+#include "../engine/Component.h"
+
+// In every game scene: the back key returns home from wherever the user is, and buttons can
+// jump to a named scene.
+class GameController : public Component {
+public:
+    // Switches full-screen mode off and asks to receive the phone's back button.
+    void start() override;
+    // Loads the home screen when the back key went down this frame.
+    void update() override;
+    // Loads the named scene at once.
+    void GoToScene(std::string_view scene);
+    // Stops the button's animation and makes it fully opaque.
+    void StopAnimationButton(SceneObject& button);
+};

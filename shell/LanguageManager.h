@@ -1,0 +1,25 @@
+#pragma once
+#include <functional>
+#include <vector>
+
+#include "../engine/Component.h"
+
+// The French/English switch of a scene with fixed texts in both languages: shows the objects
+// of one language and hides those of the other.
+class LanguageManager : public Component {
+public:
+    std::vector<SceneObject*> FR_Items;  // set in the scene: shown only in French
+    std::vector<SceneObject*> EN_Items;  // set in the scene: shown only in English
+
+    // Applies the stored language, French when none is stored.
+    void start() override;
+    // Stores a language code and applies it (0 French, 1 English; any other value is stored
+    // but changes nothing on screen).
+    void SetLanguage(int language);
+    // Called with the code after every applied change, for texts that are not separate
+    // objects (such as the placeholder of a field).
+    void onApplied(std::function<void(int)> listener) { listeners_.push_back(std::move(listener)); }
+
+private:
+    std::vector<std::function<void(int)>> listeners_;
+};

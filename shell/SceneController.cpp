@@ -1,0 +1,42 @@
+#include "SceneController.h"
+
+#include "../engine/SceneManager.h"
+#include "../engine/services/Device.h"
+#include "../engine/services/PreferenceStore.h"
+#include "../engine/widgets/LoadingBar.h"
+#include "PreferenceKeys.h"
+
+void SceneController::start() { services().device.setFullScreen(false); }
+
+void SceneController::SendGameChoosen(std::string_view name) { services().store.setString(Keys::gameChoosen, name); }
+
+void SceneController::GoToGameChoosen(bool enableAsynchronously) {
+    if (enableAsynchronously) {
+        if (loadingWindows) loadingWindows->setActive(true);
+        launchInBackground();
+    } else {
+        context().scenes.load(services().store.getString(Keys::gameChoosen));
+    }
+}
+
+void SceneController::GoToSceneByName(std::string_view name) { context().scenes.load(name); }
+
+void SceneController::launchInBackground() {
+    // Taps on the launch control while a launch is under way join it.
+    if (operation && !operation->isDone()) return;
+    bool begun = false;
+    startSequence([this, begun]() mutable {
+        if (!begun) {
+            begun = true;
+            operation = context().scenes.loadAsync(services().store.getString(Keys::gameChoosen));
+        }
+        if (operation->isDone()) {
+            // Still here once the load is over: the recorded scene does not exist. Give the
+            // home screen back rather than leave the loading window up for good.
+            if (loadingWindows) loadingWindows->setActive(false);
+            return SequenceStep::done();
+        }
+        if (loadingBar) loadingBar->setCurrentPercent(static_cast<float>(operation->progress() * 100.0));
+        return SequenceStep::nextFrame();
+    });
+}

@@ -1,0 +1,29 @@
+#pragma once
+#include <memory>
+#include <string_view>
+
+#include "../engine/Component.h"
+
+class LoadingBar;
+class SceneLoad;
+
+// Launches games from the home screen: a tile records the chosen game, the players menu's
+// launch control loads it, at once or behind the loading window.
+class SceneController : public Component {
+public:
+    LoadingBar* loadingBar = nullptr;       // set in the scene: the bar inside the loading window
+    SceneObject* loadingWindows = nullptr;  // set in the scene: hidden until a background launch
+
+    // Switches full-screen mode off.
+    void start() override;
+    // Records the chosen game's scene name.
+    void SendGameChoosen(std::string_view name);
+    // Loads the recorded game, at once or in the background behind the loading window.
+    void GoToGameChoosen(bool enableAsynchronously);
+    // Loads the named scene at once.
+    void GoToSceneByName(std::string_view name);
+
+private:
+    void launchInBackground();
+    std::shared_ptr<SceneLoad> operation;
+};
