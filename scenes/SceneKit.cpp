@@ -1,5 +1,7 @@
 #include "SceneKit.h"
 
+#include <algorithm>
+
 #include "../engine/SceneObject.h"
 #include "../engine/widgets/Button.h"
 #include "../engine/widgets/Label.h"
@@ -9,7 +11,12 @@ namespace SceneKit {
 
 SceneObject& box(SceneObject& parent, std::string name, std::string_view look) {
     SceneObject& object = parent.createChild(std::move(name));
-    if (!look.empty()) object.addClass(look);
+    // A look may name several classes, separated by spaces.
+    while (!look.empty()) {
+        const auto end = std::min(look.find(' '), look.size());
+        if (end > 0) object.addClass(look.substr(0, end));
+        look.remove_prefix(std::min(end + 1, look.size()));
+    }
     return object;
 }
 

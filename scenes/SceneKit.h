@@ -11,7 +11,7 @@ class SceneObject;
 // Small builders shared by the scenes: a labelled object, a button, and a text written in
 // both languages as two objects that the scene's language switch shows in turn.
 namespace SceneKit {
-// A plain object with a look.
+// A plain object with a look: one or more CSS classes separated by spaces.
 SceneObject& box(SceneObject& parent, std::string name, std::string_view look);
 // A label.
 Label& label(SceneObject& parent, std::string name, std::string text, std::string_view look = {});

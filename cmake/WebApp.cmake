@@ -1,0 +1,46 @@
+# The web build: the module (app.js + app.wasm) and the page's files, written together into
+# one static folder, ${SITE_DIR}, that any static file server can serve.
+set(SITE_DIR ${CMAKE_BINARY_DIR}/site)
+
+# Debian's emscripten runs its JavaScript optimiser under node, which needs Debian's modules.
+set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs)
+
+target_compile_options(engine PRIVATE -Os -fno-exceptions)
+target_compile_options(games PRIVATE -Os -fno-exceptions)
+
+file(GLOB WEB_PLATFORM_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/web/*.cpp)
+add_executable(app ${WEB_PLATFORM_SOURCES})
+target_compile_options(app PRIVATE -Os -fno-exceptions)
+target_link_libraries(app PRIVATE games)
+set(WEB_LIBRARY ${CMAKE_SOURCE_DIR}/platform/web/library.js)
+set_target_properties(app PROPERTIES
+  SUFFIX ".js"
+  RUNTIME_OUTPUT_DIRECTORY ${SITE_DIR}
+  LINK_DEPENDS ${WEB_LIBRARY})
+target_link_options(app PRIVATE
+  -Os
+  -fno-exceptions
+  --js-library ${WEB_LIBRARY}
+  -sENVIRONMENT=web
+  -sFILESYSTEM=0
+  -sDYNAMIC_EXECUTION=0
+  -sALLOW_MEMORY_GROWTH=1
+  -sMALLOC=emmalloc
+  -sEXPORTED_FUNCTIONS=_main,_malloc,_free
+  -sEXPORTED_RUNTIME_METHODS=[]
+  -sINCOMING_MODULE_JS_API=[]
+  -sTEXTDECODER=2)
+
+# The page's own files, copied whenever one changes; then the service worker is stamped with
+# the list of files to keep offline and a version taken from their contents.
+file(GLOB_RECURSE WEB_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/web/*)
+add_custom_command(
+  OUTPUT ${CMAKE_BINARY_DIR}/site.stamp
+  COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_SOURCE_DIR}/web ${SITE_DIR}
+  COMMAND ${CMAKE_COMMAND} -E rm -f ${SITE_DIR}/sw.js.in
+  COMMAND ${CMAKE_COMMAND} -DSITE_DIR=${SITE_DIR} -DTEMPLATE=${CMAKE_SOURCE_DIR}/web/sw.js.in
+          -P ${CMAKE_SOURCE_DIR}/cmake/StampServiceWorker.cmake
+  COMMAND ${CMAKE_COMMAND} -E touch ${CMAKE_BINARY_DIR}/site.stamp
+  DEPENDS ${WEB_FILES} app ${CMAKE_SOURCE_DIR}/cmake/StampServiceWorker.cmake
+  COMMENT "Writing the site folder")
+add_custom_target(site ALL DEPENDS ${CMAKE_BINARY_DIR}/site.stamp)

@@ -1,0 +1,33 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+
+// The page functions the C++ side calls (defined in library.js). Strings are UTF-8.
+extern "C" {
+// Starts the frame loop, the page's listeners and the service worker.
+void tdt_start();
+// The raw stored text under a key (malloc'd, caller frees), or null if absent or unreadable.
+char* tdt_storage_get(const char* key);
+// Stores raw text under a key; 0 if storage refused it (full, disabled, private mode).
+int tdt_storage_set(const char* key, const char* value);
+// Writes a line to the console.
+void tdt_log(const char* line);
+// Fills words with random 32-bit words from the browser's cryptographic source.
+void tdt_random_words(std::uint32_t* words, int count);
+// Vibrates, where the phone can.
+void tdt_vibrate(int milliseconds);
+// Opens a web link in a new browsing context.
+void tdt_open_url(const char* url);
+// Switches full-screen mode.
+void tdt_set_fullscreen(int on);
+// Keeps (1) or drops (0) the history entry that brings the phone's back button to the app.
+void tdt_catch_back(int on);
+// Starts fetching a packaged file; progress and completion come back through the exports.
+void tdt_fetch(int request, const char* path);
+// Audio elements.
+void tdt_audio_create(int source, const char* path);
+void tdt_audio_play(int source);
+void tdt_audio_pause(int source);
+void tdt_audio_loop(int source, int loop);
+void tdt_audio_volume(int source, double volume);
+}

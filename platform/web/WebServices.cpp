@@ -1,0 +1,110 @@
+#include "WebServices.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "Bridge.h"
+
+void ConsoleLog::write(std::string_view line) { tdt_log(std::string(line).c_str()); }
+
+WebRandom::WebRandom() {
+    std::array<std::uint32_t, 8> words{};
+    tdt_random_words(words.data(), static_cast<int>(words.size()));
+    std::seed_seq seed(words.begin(), words.end());
+    generator_.seed(seed);
+}
+
+int WebRandom::range(int min, int max) {
+    if (max < min) std::swap(min, max);
+    return std::uniform_int_distribution<int>(min, max)(generator_);
+}
+
+void WebDevice::vibrate(int milliseconds) { tdt_vibrate(milliseconds); }
+
+void WebDevice::openUrl(std::string_view url) { tdt_open_url(std::string(url).c_str()); }
+
+void WebDevice::setFullScreen(bool on) { tdt_set_fullscreen(on ? 1 : 0); }
+
+AudioSourceId WebAudio::createSource(std::string_view path) {
+    const AudioSourceId id = next_++;
+    sources_[id] = {};
+    tdt_audio_create(id, std::string(path).c_str());
+    applyVolume(id);
+    return id;
+}
+
+void WebAudio::play(AudioSourceId id) {
+    if (auto it = sources_.find(id); it != sources_.end()) {
+        it->second.playing = true;
+        tdt_audio_play(id);
+    }
+}
+
+void WebAudio::pause(AudioSourceId id) {
+    if (auto it = sources_.find(id); it != sources_.end()) {
+        it->second.playing = false;
+        tdt_audio_pause(id);
+    }
+}
+
+bool WebAudio::isPlaying(AudioSourceId id) {
+    auto it = sources_.find(id);
+    return it != sources_.end() && it->second.playing;
+}
+
+void WebAudio::setLoop(AudioSourceId id, bool loop) {
+    if (auto it = sources_.find(id); it != sources_.end()) {
+        it->second.loop = loop;
+        tdt_audio_loop(id, loop ? 1 : 0);
+        applyVolume(id);
+    }
+}
+
+void WebAudio::setMixerDecibels(std::string_view parameter, float decibels) {
+    mixer_[std::string(parameter)] = decibels;
+    for (const auto& [id, source] : sources_) applyVolume(id);
+}
+
+float WebAudio::mixerDecibels(std::string_view parameter) {
+    auto it = mixer_.find(parameter);
+    return it == mixer_.end() ? 0.0f : it->second;
+}
+
+void WebAudio::applyVolume(AudioSourceId id) {
+    const bool music = sources_[id].loop;
+    const float decibels = mixerDecibels("Master") + mixerDecibels(music ? "Music" : "Effects");
+    tdt_audio_volume(id, std::clamp(std::pow(10.0, decibels / 20.0), 0.0, 1.0));
+}
+
+std::shared_ptr<FetchRequest> WebFetcher::fetch(std::string_view path) {
+    auto request = std::make_shared<FetchRequest>();
+    const int id = next_++;
+    open_[id] = request;
+    tdt_fetch(id, std::string(path).c_str());
+    return request;
+}
+
+void WebFetcher::progress(int id, double loaded, double total) {
+    if (auto it = open_.find(id); it != open_.end()) {
+        it->second->loaded = static_cast<std::size_t>(std::max(0.0, loaded));
+        it->second->total = static_cast<std::size_t>(std::max(0.0, total));
+    }
+}
+
+void WebFetcher::finish(int id, bool ok, const char* body, std::size_t size) {
+    auto it = open_.find(id);
+    if (it == open_.end()) return;
+    FetchRequest& request = *it->second;
+    request.ok = ok;
+    if (ok && body) request.body.assign(body, size);
+    request.loaded = request.total = ok ? size : request.loaded;
+    request.finished = true;
+    open_.erase(it);
+}
+
+void WebBackKeyTrap::setCatchBackKey(bool on) {
+    if (on == on_) return;
+    on_ = on;
+    tdt_catch_back(on ? 1 : 0);
+}

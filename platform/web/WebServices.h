@@ -1,0 +1,96 @@
+#pragma once
+#include <map>
+#include <memory>
+#include <random>
+#include <string>
+
+#include "../../engine/services/AdService.h"
+#include "../../engine/services/Audio.h"
+#include "../../engine/services/BackKeyTrap.h"
+#include "../../engine/services/Device.h"
+#include "../../engine/services/Fetcher.h"
+#include "../../engine/services/Log.h"
+#include "../../engine/services/RandomSource.h"
+
+// The log, written to the browser's console.
+class ConsoleLog : public Log {
+public:
+    void write(std::string_view line) override;
+};
+
+// Uniform integers from a generator seeded once from the browser's cryptographic source.
+class WebRandom : public RandomSource {
+public:
+    WebRandom();
+    int range(int min, int max) override;
+
+private:
+    std::mt19937 generator_;
+};
+
+// Vibration, links and full screen through the browser.
+class WebDevice : public Device {
+public:
+    void vibrate(int milliseconds) override;
+    void openUrl(std::string_view url) override;
+    void setFullScreen(bool on) override;
+};
+
+// Sound through audio elements; a source's volume follows the mixer's "Master" and its own
+// group parameter ("Music" for looping sources, "Effects" for the others).
+class WebAudio : public Audio {
+public:
+    AudioSourceId createSource(std::string_view path) override;
+    void play(AudioSourceId source) override;
+    void pause(AudioSourceId source) override;
+    bool isPlaying(AudioSourceId source) override;
+    void setLoop(AudioSourceId source, bool loop) override;
+    void setMixerDecibels(std::string_view parameter, float decibels) override;
+    float mixerDecibels(std::string_view parameter) override;
+
+private:
+    struct Source {
+        bool playing = false;
+        bool loop = false;
+    };
+    void applyVolume(AudioSourceId source);
+    std::map<AudioSourceId, Source> sources_;
+    std::map<std::string, float, std::less<>> mixer_;
+    AudioSourceId next_ = 1;
+};
+
+// The advertising stand-in: the service is told what it would be told, shows nothing and
+// sends nothing.
+class StandInAdService : public AdService {
+public:
+    void initialise() override { initialised_ = true; }
+    void setConsent(bool given) override { consent_ = given; }
+    void dismissBanner() override {}
+
+private:
+    bool initialised_ = false;
+    bool consent_ = false;
+};
+
+// Fetches packaged files with the browser's fetch; the page reports progress between frames.
+class WebFetcher : public Fetcher {
+public:
+    std::shared_ptr<FetchRequest> fetch(std::string_view path) override;
+    // Progress reported by the page.
+    void progress(int request, double loaded, double total);
+    // Completion reported by the page; the body is copied.
+    void finish(int request, bool ok, const char* body, std::size_t size);
+
+private:
+    std::map<int, std::shared_ptr<FetchRequest>> open_;
+    int next_ = 1;
+};
+
+// Keeps a history entry while a game scene wants the phone's back button.
+class WebBackKeyTrap : public BackKeyTrap {
+public:
+    void setCatchBackKey(bool on) override;
+
+private:
+    bool on_ = false;
+};

@@ -1,0 +1,87 @@
+// The app in the browser: the services, the engine and the few functions the page calls.
+// This file and library.js are the binding block between C++ and the page.
+#include <emscripten/emscripten.h>
+
+#include <cmath>
+#include <cstdint>
+
+#include "../../engine/Engine.h"
+#include "../../scenes/AppScenes.h"
+#include "Bridge.h"
+#include "DomView.h"
+#include "WebServices.h"
+#include "WebStore.h"
+
+namespace {
+
+struct WebApp {
+    WebStore store;
+    WebRandom random;
+    ConsoleLog log;
+    WebDevice device;
+    WebAudio audio;
+    StandInAdService ads;
+    WebFetcher fetcher;
+    WebBackKeyTrap backKeyTrap;
+    DomView view;
+    Services services{store, random, log, device, audio, ads, fetcher, backKeyTrap};
+    Engine engine{services, view, appScenes()};
+    double lastFrameMs = -1;
+    double owedMs = 0;
+};
+
+WebApp* app = nullptr;
+
+constexpr double frameMs = 1000.0 / FrameClock::framesPerSecond;
+// After a pause (a hidden tab) the app resumes rather than racing through the missed frames.
+constexpr int maxStepsPerCall = 4;
+
+}  // namespace
+
+extern "C" {
+
+// Steps the frames due at this time and returns the encoded page changes.
+EMSCRIPTEN_KEEPALIVE const std::uint8_t* tdt_frame(double nowMs) {
+    app->view.clear();
+    int steps = 1;
+    if (app->lastFrameMs >= 0) {
+        app->owedMs += nowMs - app->lastFrameMs;
+        // A refresh a little early still counts, so 60 Hz screens step once per refresh.
+        steps = static_cast<int>(std::floor((app->owedMs + 1.5) / frameMs));
+        app->owedMs -= steps * frameMs;
+        if (steps > maxStepsPerCall) {
+            steps = maxStepsPerCall;
+            app->owedMs = 0;
+        }
+    }
+    app->lastFrameMs = nowMs;
+    for (int i = 0; i < steps; ++i) app->engine.step();
+    return app->view.buffer().data();
+}
+
+// Size in bytes of the changes returned by the last tdt_frame.
+EMSCRIPTEN_KEEPALIVE std::uint32_t tdt_frame_size() { return static_cast<std::uint32_t>(app->view.buffer().size()); }
+
+// Queues a page event for the next frame.
+EMSCRIPTEN_KEEPALIVE void tdt_event(std::uint32_t element, int type, const char* value) {
+    app->engine.post({element, static_cast<EventType>(type), value ? value : ""});
+}
+
+// Queues a press of the back key.
+EMSCRIPTEN_KEEPALIVE void tdt_back() { app->engine.pressBackKey(); }
+
+// Fetch progress and completion.
+EMSCRIPTEN_KEEPALIVE void tdt_fetch_progress(int request, double loaded, double total) {
+    app->fetcher.progress(request, loaded, total);
+}
+EMSCRIPTEN_KEEPALIVE void tdt_fetch_done(int request, int ok, const char* body, std::uint32_t size) {
+    app->fetcher.finish(request, ok != 0, body, size);
+}
+}
+
+int main() {
+    app = new WebApp;
+    app->engine.open("Home");
+    tdt_start();
+    return 0;
+}
