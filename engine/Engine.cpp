@@ -26,7 +26,8 @@ void Engine::step() {
     scenes_.endOfFrame();
     // A scene that wants the back key asks for it again when it starts.
     if (scenes_.currentScene() != before) services_.backKeyTrap.setCatchBackKey(false);
-    world_.removeDestroyed(view_);
+    // Drawing first moves surviving objects out of a scene before its elements are removed.
     world_.render(view_);
+    world_.removeDestroyed(view_);
     ++clock_.frame;
 }

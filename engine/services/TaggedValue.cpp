@@ -1,5 +1,6 @@
 #include "TaggedValue.h"
 
+#include <cctype>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -25,7 +26,7 @@ static std::optional<std::string> payload(std::string_view text, char tag) {
 
 std::optional<int> toInt(std::string_view text) {
     auto digits = payload(text, 'i');
-    if (!digits || digits->empty()) return std::nullopt;
+    if (!digits || digits->empty() || std::isspace(static_cast<unsigned char>(digits->front()))) return std::nullopt;
     char* end = nullptr;
     errno = 0;
     long value = std::strtol(digits->c_str(), &end, 10);
@@ -37,7 +38,7 @@ std::optional<int> toInt(std::string_view text) {
 
 std::optional<float> toFloat(std::string_view text) {
     auto digits = payload(text, 'f');
-    if (!digits || digits->empty()) return std::nullopt;
+    if (!digits || digits->empty() || std::isspace(static_cast<unsigned char>(digits->front()))) return std::nullopt;
     char* end = nullptr;
     float value = std::strtof(digits->c_str(), &end);
     if (*end != '\0' || !std::isfinite(value)) return std::nullopt;

@@ -25,7 +25,10 @@ ElementId HeadlessApp::require(std::string_view name) const {
 }
 
 void HeadlessApp::post(std::string_view name, EventType type, std::string_view value) {
-    engine_.post({require(name), type, std::string(value)});
+    const ElementId id = require(name);
+    // As in the browser, the control shows what the user entered before the app hears of it.
+    if (type == EventType::Input) view.setValue(id, value);
+    engine_.post({id, type, std::string(value)});
     step();
 }
 

@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Installs what building and testing need on Debian, skipping what is already there:
+# the compilers and build tools, GoogleTest, emscripten, Chromium for the browser tests, and
+# the npm packages pinned by package-lock.json.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+missing=()
+need_command() { command -v "$1" >/dev/null 2>&1 || missing+=("$2"); }
+need_package() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed' || missing+=("$1"); }
+
+need_command g++ g++
+need_command cmake cmake
+need_command ninja ninja-build
+need_command emcc emscripten
+need_command node nodejs
+need_command npm npm
+need_command chromium chromium
+need_package libgtest-dev
+need_package node-acorn
+need_package fonts-noto-color-emoji
+
+if ((${#missing[@]})); then
+  echo "Installing: ${missing[*]}"
+  sudo=""
+  [ "$(id -u)" -eq 0 ] || sudo="sudo"
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+# The node packages, exactly as locked; reinstalled only when the lock file changed.
+if [ ! -f node_modules/.package-lock.json ] || ! cmp -s package-lock.json node_modules/.lock-installed; then
+  npm ci --no-audit --no-fund --loglevel=error
+  cp package-lock.json node_modules/.lock-installed
+fi

@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "../content/adjectifsEN.h"
+#include "../content/adjectifsFR.h"
+#include "../games/draw/DrawPile.h"
+#include "../platform/headless/ScriptedRandom.h"
+
+namespace {
+
+std::vector<std::string> numbered(int count) {
+    std::vector<std::string> list;
+    for (int i = 0; i < count; ++i) list.push_back("entry " + std::to_string(i));
+    return list;
+}
+
+}  // namespace
+
+TEST(DrawPile, ACycleShowsEveryEntryOnceThenRefillsInSourceOrder) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> source;
+        std::size_t threshold;
+        int cycle;
+    };
+    const std::vector<Case> cases{
+        {"French adjectives", {adjectifsFR.begin(), adjectifsFR.end()}, 5, 39},
+        {"English adjectives", {adjectifsEN.begin(), adjectifsEN.end()}, 5, 38},
+        {"jokes-sized list", numbered(295), 10, 285},
+    };
+    for (const Case& c : cases) {
+        ScriptedRandom random;
+        DrawPile<> pile(c.threshold);
+        pile.Fill(c.source);
+        std::set<std::string> seen;
+        for (int draw = 1; draw <= c.cycle; ++draw) {
+            const std::size_t before = pile.working().size();
+            seen.insert(pile.Draw(random));
+            if (draw < c.cycle) EXPECT_EQ(pile.working().size(), before - 1) << c.name << " draw " << draw;
+        }
+        EXPECT_EQ(seen.size(), static_cast<std::size_t>(c.cycle)) << c.name;
+        EXPECT_EQ(pile.working(), c.source) << c.name;  // refilled, whole and in order
+        EXPECT_EQ(pile.backup(), c.source) << c.name;
+    }
+}
+
+TEST(DrawPile, EntriesWaitingAtARefillAreNotShownThatCycleAndTheLastCanRepeat) {
+    ScriptedRandom random;
+    DrawPile<> pile(2);
+    pile.Fill(std::vector<std::string>{"a", "b", "c", "d", "e"});
+    random.script({0, 0, 0});
+    EXPECT_EQ(pile.Draw(random), "a");
+    EXPECT_EQ(pile.Draw(random), "b");
+    EXPECT_EQ(pile.Draw(random), "c");  // leaves d and e: refill
+    EXPECT_EQ(pile.working().size(), 5u);
+    random.script({2});
+    EXPECT_EQ(pile.Draw(random), "c");  // right after a refill the last entry may come again
+}
+
+TEST(DrawPile, TwoDrawsPerStepGiveTwoDifferentEntriesAndRefillOnce) {
+    // The two-word game: two draws, then the refill test once, below 20 entries left.
+    ScriptedRandom random;
+    DrawPile<> pile(19);
+    pile.Fill(numbered(312));
+    int step = 0;
+    bool refilled = false;
+    while (!refilled) {
+        ++step;
+        const std::string first = pile.Take(random);
+        const std::string second = pile.Take(random);
+        ASSERT_NE(first, second);
+        refilled = pile.RefillIfLow();
+    }
+    EXPECT_EQ(step, 147);
+    EXPECT_EQ(pile.working().size(), 312u);
+}
+
+TEST(DrawPile, PairsStayTogetherAndTinyListsRefillEveryDraw) {
+    ScriptedRandom random;
+    DrawPile<std::pair<std::string, std::string>> riddles(3);
+    riddles.Fill(std::vector<std::pair<std::string, std::string>>{{"q1", "a1"}, {"q2", "a2"}, {"q3", "a3"}, {"q4", "a4"}});
+    random.script({2});
+    EXPECT_EQ(riddles.Draw(random), (std::pair<std::string, std::string>{"q3", "a3"}));
+    EXPECT_EQ(riddles.working().size(), 4u);  // 3 left is the threshold: refilled at once
+}

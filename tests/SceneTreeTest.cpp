@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "../engine/Engine.h"
+#include "../engine/widgets/Button.h"
+#include "../engine/widgets/Label.h"
+#include "../platform/headless/HeadlessServices.h"
+#include "../platform/headless/MemoryStore.h"
+#include "../platform/headless/RecordingView.h"
+#include "../platform/headless/ScriptedRandom.h"
+
+namespace {
+
+// Records every lifecycle call into a shared journal.
+struct Probe : Component {
+    Probe(std::vector<std::string>& journal, std::string tag) : journal(journal), tag(std::move(tag)) {}
+    void awake() override { journal.push_back(tag + ".awake"); }
+    void start() override { journal.push_back(tag + ".start"); }
+    void update() override { journal.push_back(tag + ".update"); }
+    void onDestroy() override { journal.push_back(tag + ".destroy"); }
+    std::vector<std::string>& journal;
+    std::string tag;
+};
+
+struct Fixture : ::testing::Test {
+    MemoryStore store;
+    ScriptedRandom random;
+    RecordingLog log;
+    RecordingDevice device;
+    RecordingAudio audio;
+    RecordingAdService ads;
+    MemoryFetcher fetcher;
+    RecordingBackKeyTrap trap;
+    RecordingView view;
+    Services services{store, random, log, device, audio, ads, fetcher, trap};
+    std::vector<std::string> journal;
+
+    Engine make(SceneRegistry scenes) { return Engine(services, view, std::move(scenes)); }
+};
+
+}  // namespace
+
+TEST_F(Fixture, LifecycleRunsCreationHooksAfterBuildAndStartsOnceWhenShown) {
+    SceneRegistry scenes;
+    scenes.add("A", {{}, [this](SceneObject& root) {
+                         auto& probe = root.createChild("first").addComponent<Probe>(journal, "first");
+                         journal.push_back(probe.attached() ? "built" : "?");
+                         SceneObject& hidden = root.createChild("hidden");
+                         hidden.addComponent<Probe>(journal, "hidden");
+                         hidden.setActive(false);
+                     }});
+    Engine engine(services, view, std::move(scenes));
+    engine.open("A");
+    EXPECT_EQ(journal, (std::vector<std::string>{"built", "first.awake", "hidden.awake"}));
+    journal.clear();
+    engine.step();
+    engine.step();
+    EXPECT_EQ(journal, (std::vector<std::string>{"first.start", "first.update", "first.update"}));
+    journal.clear();
+    // A hidden object's start waits for the first frame it is shown.
+    engine.world().sceneRoot().findDescendant("hidden")->setActive(true);
+    engine.step();
+    EXPECT_EQ(journal, (std::vector<std::string>{"hidden.start", "first.update", "hidden.update"}));
+}
+
+TEST_F(Fixture, DestroyedObjectsVanishFromLookupsAtOnceAndGoAtTheEndOfTheFrame) {
+    SceneRegistry scenes;
+    scenes.add("A", {{}, [this](SceneObject& root) {
+                         root.createChild("Twin").addComponent<Probe>(journal, "one");
+                         root.createChild("Twin").addComponent<Probe>(journal, "two");
+                     }});
+    Engine engine(services, view, std::move(scenes));
+    engine.open("A");
+    engine.step();
+    World& world = engine.world();
+    SceneObject* first = world.find("Twin");
+    ElementId firstElement = first->element();
+    first->destroy();
+    EXPECT_NE(world.find("Twin"), first);
+    EXPECT_EQ(world.findComponent<Probe>()->tag, "two");
+    ASSERT_NE(view.element(firstElement), nullptr);
+    journal.clear();
+    engine.step();
+    EXPECT_EQ(journal, (std::vector<std::string>{"two.update", "one.destroy"}));
+    EXPECT_EQ(view.element(firstElement), nullptr);
+}
+
+TEST_F(Fixture, SceneLoadReplacesTheSceneButKeepsPersistentObjects) {
+    SceneRegistry scenes;
+    scenes.add("A", {{}, [this](SceneObject& root) {
+                         root.createChild("Music").addComponent<Probe>(journal, "music");
+                         root.createChild("Local").addComponent<Probe>(journal, "local");
+                     }});
+    scenes.add("B", {{}, [](SceneObject& root) { root.createChild("Other"); }});
+    Engine engine(services, view, std::move(scenes));
+    engine.open("A");
+    engine.step();
+    engine.world().keepAcrossLoads(*engine.world().find("Music"));
+    engine.scenes().load("B");
+    EXPECT_EQ(engine.scenes().currentScene(), "A");  // takes effect at the end of the frame
+    engine.step();
+    EXPECT_EQ(engine.scenes().currentScene(), "B");
+    EXPECT_NE(engine.world().find("Music"), nullptr);
+    EXPECT_EQ(engine.world().find("Local"), nullptr);
+    EXPECT_NE(engine.world().find("Other"), nullptr);
+    EXPECT_TRUE(view.isShown(view.findByName("Music")));
+    EXPECT_EQ(view.findByName("Local"), 0u);
+
+    engine.scenes().load("Nowhere");
+    engine.step();
+    EXPECT_EQ(engine.scenes().currentScene(), "B");
+    EXPECT_EQ(log.lines.back(), "Scene not found: Nowhere");
+}
+
+TEST_F(Fixture, SequencesWaitWholeFramesAndStopWithTheirComponent) {
+    SceneRegistry scenes;
+    scenes.add("A", {{}, [this](SceneObject& root) { root.createChild("Timer").addComponent<Probe>(journal, "t"); }});
+    Engine engine(services, view, std::move(scenes));
+    engine.open("A");
+    auto* owner = engine.world().findComponent<Probe>();
+    int steps = 0;
+    std::vector<std::uint64_t> ranAt;
+    owner->startSequence([&] {
+        ranAt.push_back(engine.clock().frame);
+        return ++steps == 1 ? SequenceStep::wait(0.7) : SequenceStep::nextFrame();
+    });
+    EXPECT_EQ(ranAt, (std::vector<std::uint64_t>{0}));  // the first step runs at once
+    for (int i = 0; i < 43; ++i) engine.step();
+    // 0.7 s is 42 frames at 60 per second; then every frame.
+    EXPECT_EQ(ranAt, (std::vector<std::uint64_t>{0, 41, 42}));
+    owner->object().destroy();
+    engine.step();
+    engine.step();
+    EXPECT_EQ(ranAt.size(), 3u);
+}
+
+TEST_F(Fixture, ChangesReachTheViewOnlyWhenAValueChangesAndTextStaysText) {
+    Label* label = nullptr;
+    int taps = 0;
+    SceneRegistry scenes;
+    scenes.add("A", {{}, [&](SceneObject& root) {
+                         label = &root.createChild("caption").addComponent<Label>("<b>x</b>");
+                         root.createChild("Tap").addComponent<Button>([&] { ++taps; });
+                     }});
+    Engine engine(services, view, std::move(scenes));
+    engine.open("A");
+    engine.step();
+    const ElementId caption = view.findByName("caption");
+    EXPECT_EQ(view.element(caption)->text, "<b>x</b>");
+    EXPECT_TRUE(view.element(caption)->children.empty());
+
+    view.calls = 0;
+    label->setText("<b>x</b>");
+    engine.step();
+    EXPECT_EQ(view.calls, 0);
+    label->setText("one");
+    label->setText("two");
+    engine.step();
+    EXPECT_EQ(view.calls, 1);
+    EXPECT_EQ(view.element(caption)->text, "two");
+
+    // Two taps queued within one frame both count; a hidden button takes none.
+    const ElementId tap = view.findByName("Tap");
+    engine.post({tap, EventType::Tap, ""});
+    engine.post({tap, EventType::Tap, ""});
+    engine.step();
+    EXPECT_EQ(taps, 2);
+    engine.world().find("Tap")->setActive(false);
+    engine.post({tap, EventType::Tap, ""});
+    engine.step();
+    EXPECT_EQ(taps, 2);
+    EXPECT_TRUE(view.element(tap)->hidden);
+}
