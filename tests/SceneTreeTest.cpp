@@ -3,13 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "../engine/Engine.h"
 #include "../engine/widgets/Button.h"
 #include "../engine/widgets/Label.h"
-#include "../platform/headless/HeadlessServices.h"
-#include "../platform/headless/MemoryStore.h"
-#include "../platform/headless/RecordingView.h"
-#include "../platform/headless/ScriptedRandom.h"
+#include "../platform/headless/HeadlessApp.h"
 
 namespace {
 
@@ -24,25 +20,13 @@ struct Probe : Component {
     std::string tag;
 };
 
-struct Fixture : ::testing::Test {
-    MemoryStore store;
-    ScriptedRandom random;
-    RecordingLog log;
-    RecordingDevice device;
-    RecordingAudio audio;
-    RecordingAdService ads;
-    MemoryFetcher fetcher;
-    RecordingBackKeyTrap trap;
-    RecordingView view;
-    Services services{store, random, log, device, audio, ads, fetcher, trap};
+struct SceneTree : ::testing::Test {
     std::vector<std::string> journal;
-
-    Engine make(SceneRegistry scenes) { return Engine(services, view, std::move(scenes)); }
 };
 
 }  // namespace
 
-TEST_F(Fixture, LifecycleRunsCreationHooksAfterBuildAndStartsOnceWhenShown) {
+TEST_F(SceneTree, LifecycleRunsCreationHooksAfterBuildAndStartsOnceWhenShown) {
     SceneRegistry scenes;
     scenes.add("A", {{}, [this](SceneObject& root) {
                          auto& probe = root.createChild("first").addComponent<Probe>(journal, "first");
@@ -51,7 +35,9 @@ TEST_F(Fixture, LifecycleRunsCreationHooksAfterBuildAndStartsOnceWhenShown) {
                          hidden.addComponent<Probe>(journal, "hidden");
                          hidden.setActive(false);
                      }});
-    Engine engine(services, view, std::move(scenes));
+    HeadlessApp app(std::move(scenes));
+    Engine& engine = app.engine();
+    RecordingView& view = app.view;
     engine.open("A");
     EXPECT_EQ(journal, (std::vector<std::string>{"built", "first.awake", "hidden.awake"}));
     journal.clear();
@@ -65,13 +51,15 @@ TEST_F(Fixture, LifecycleRunsCreationHooksAfterBuildAndStartsOnceWhenShown) {
     EXPECT_EQ(journal, (std::vector<std::string>{"hidden.start", "first.update", "hidden.update"}));
 }
 
-TEST_F(Fixture, DestroyedObjectsVanishFromLookupsAtOnceAndGoAtTheEndOfTheFrame) {
+TEST_F(SceneTree, DestroyedObjectsVanishFromLookupsAtOnceAndGoAtTheEndOfTheFrame) {
     SceneRegistry scenes;
     scenes.add("A", {{}, [this](SceneObject& root) {
                          root.createChild("Twin").addComponent<Probe>(journal, "one");
                          root.createChild("Twin").addComponent<Probe>(journal, "two");
                      }});
-    Engine engine(services, view, std::move(scenes));
+    HeadlessApp app(std::move(scenes));
+    Engine& engine = app.engine();
+    RecordingView& view = app.view;
     engine.open("A");
     engine.step();
     World& world = engine.world();
@@ -87,14 +75,16 @@ TEST_F(Fixture, DestroyedObjectsVanishFromLookupsAtOnceAndGoAtTheEndOfTheFrame) 
     EXPECT_EQ(view.element(firstElement), nullptr);
 }
 
-TEST_F(Fixture, SceneLoadReplacesTheSceneButKeepsPersistentObjects) {
+TEST_F(SceneTree, SceneLoadReplacesTheSceneButKeepsPersistentObjects) {
     SceneRegistry scenes;
     scenes.add("A", {{}, [this](SceneObject& root) {
                          root.createChild("Music").addComponent<Probe>(journal, "music");
                          root.createChild("Local").addComponent<Probe>(journal, "local");
                      }});
     scenes.add("B", {{}, [](SceneObject& root) { root.createChild("Other"); }});
-    Engine engine(services, view, std::move(scenes));
+    HeadlessApp app(std::move(scenes));
+    Engine& engine = app.engine();
+    RecordingView& view = app.view;
     engine.open("A");
     engine.step();
     engine.world().keepAcrossLoads(*engine.world().find("Music"));
@@ -111,13 +101,15 @@ TEST_F(Fixture, SceneLoadReplacesTheSceneButKeepsPersistentObjects) {
     engine.scenes().load("Nowhere");
     engine.step();
     EXPECT_EQ(engine.scenes().currentScene(), "B");
-    EXPECT_EQ(log.lines.back(), "Scene not found: Nowhere");
+    EXPECT_EQ(app.log.lines.back(), "Scene not found: Nowhere");
 }
 
-TEST_F(Fixture, SequencesWaitWholeFramesAndStopWithTheirComponent) {
+TEST_F(SceneTree, SequencesWaitWholeFramesAndStopWithTheirComponent) {
     SceneRegistry scenes;
     scenes.add("A", {{}, [this](SceneObject& root) { root.createChild("Timer").addComponent<Probe>(journal, "t"); }});
-    Engine engine(services, view, std::move(scenes));
+    HeadlessApp app(std::move(scenes));
+    Engine& engine = app.engine();
+    RecordingView& view = app.view;
     engine.open("A");
     auto* owner = engine.world().findComponent<Probe>();
     int steps = 0;
@@ -136,7 +128,7 @@ TEST_F(Fixture, SequencesWaitWholeFramesAndStopWithTheirComponent) {
     EXPECT_EQ(ranAt.size(), 3u);
 }
 
-TEST_F(Fixture, ChangesReachTheViewOnlyWhenAValueChangesAndTextStaysText) {
+TEST_F(SceneTree, ChangesReachTheViewOnlyWhenAValueChangesAndTextStaysText) {
     Label* label = nullptr;
     int taps = 0;
     SceneRegistry scenes;
@@ -144,7 +136,9 @@ TEST_F(Fixture, ChangesReachTheViewOnlyWhenAValueChangesAndTextStaysText) {
                          label = &root.createChild("caption").addComponent<Label>("<b>x</b>");
                          root.createChild("Tap").addComponent<Button>([&] { ++taps; });
                      }});
-    Engine engine(services, view, std::move(scenes));
+    HeadlessApp app(std::move(scenes));
+    Engine& engine = app.engine();
+    RecordingView& view = app.view;
     engine.open("A");
     engine.step();
     const ElementId caption = view.findByName("caption");

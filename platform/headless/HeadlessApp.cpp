@@ -5,9 +5,11 @@
 
 #include "../../scenes/AppScenes.h"
 
-HeadlessApp::HeadlessApp()
+HeadlessApp::HeadlessApp() : HeadlessApp(appScenes()) {}
+
+HeadlessApp::HeadlessApp(SceneRegistry scenes)
     : services_{store, random, log, device, audio, ads, fetcher, backKeyTrap},
-      engine_(services_, view, appScenes()) {}
+      engine_(services_, view, std::move(scenes)) {}
 
 void HeadlessApp::open(std::string_view scene) {
     engine_.open(scene);

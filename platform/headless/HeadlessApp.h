@@ -24,7 +24,9 @@ public:
     RecordingBackKeyTrap backKeyTrap;
     RecordingView view;
 
+    // The app's own scenes, or the given ones.
     HeadlessApp();
+    explicit HeadlessApp(SceneRegistry scenes);
     // Loads the first scene (the home screen unless named) and steps one frame to show it.
     void open(std::string_view scene = "Home");
     // Steps frames.
