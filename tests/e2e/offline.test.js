@@ -1,0 +1,28 @@
+// The app installs its files for offline use: after one visit, the adjective game opens and
+// plays with the network cut off.
+
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import { tap, textOf, waitForText, waitVisible, withPhone } from './harness.js';
+
+test('After one visit the app opens and plays offline', { timeout: 120_000 }, async () => {
+  await withPhone('offline', async ({ page, context, app, watch }) => {
+    await page.goto(app.url);
+    await waitVisible(page, 'ChooseGame5');
+    // Wait until the service worker controls the page, so every file is in its cache.
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { timeout: 30_000 });
+    const manifest = await page.evaluate(async () => (await fetch('manifest.webmanifest')).json());
+    assert.equal(manifest.display, 'standalone');
+
+    await context.setOffline(true);
+    await page.reload();
+    await waitVisible(page, 'ChooseGame5');
+    await tap(page, 'ChooseGame5');
+    await waitVisible(page, 'PlayersMenu');
+    await page.locator('[data-name="1"]').fill('Alice');
+    await tap(page, 'Launch');
+    await waitForText(page, 'textNamePlayer', /^Alice$/);
+    assert.notEqual(await textOf(page, 'textAdverbe'), '');
+    watch.assertClean();
+  });
+});
