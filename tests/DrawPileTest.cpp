@@ -39,7 +39,9 @@ TEST(DrawPile, ACycleShowsEveryEntryOnceThenRefillsInSourceOrder) {
         for (int draw = 1; draw <= c.cycle; ++draw) {
             const std::size_t before = pile.working().size();
             seen.insert(pile.Draw(random));
-            if (draw < c.cycle) EXPECT_EQ(pile.working().size(), before - 1) << c.name << " draw " << draw;
+            if (draw < c.cycle) {
+                EXPECT_EQ(pile.working().size(), before - 1) << c.name << " draw " << draw;
+            }
         }
         EXPECT_EQ(seen.size(), static_cast<std::size_t>(c.cycle)) << c.name;
         EXPECT_EQ(pile.working(), c.source) << c.name;  // refilled, whole and in order

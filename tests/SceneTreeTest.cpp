@@ -37,7 +37,7 @@ TEST_F(SceneTree, LifecycleRunsCreationHooksAfterBuildAndStartsOnceWhenShown) {
                      }});
     HeadlessApp app(std::move(scenes));
     Engine& engine = app.engine();
-    RecordingView& view = app.view;
+    [[maybe_unused]] RecordingView& view = app.view;
     engine.open("A");
     EXPECT_EQ(journal, (std::vector<std::string>{"built", "first.awake", "hidden.awake"}));
     journal.clear();
@@ -59,7 +59,7 @@ TEST_F(SceneTree, DestroyedObjectsVanishFromLookupsAtOnceAndGoAtTheEndOfTheFrame
                      }});
     HeadlessApp app(std::move(scenes));
     Engine& engine = app.engine();
-    RecordingView& view = app.view;
+    [[maybe_unused]] RecordingView& view = app.view;
     engine.open("A");
     engine.step();
     World& world = engine.world();
@@ -84,7 +84,7 @@ TEST_F(SceneTree, SceneLoadReplacesTheSceneButKeepsPersistentObjects) {
     scenes.add("B", {{}, [](SceneObject& root) { root.createChild("Other"); }});
     HeadlessApp app(std::move(scenes));
     Engine& engine = app.engine();
-    RecordingView& view = app.view;
+    [[maybe_unused]] RecordingView& view = app.view;
     engine.open("A");
     engine.step();
     engine.world().keepAcrossLoads(*engine.world().find("Music"));
@@ -109,7 +109,7 @@ TEST_F(SceneTree, SequencesWaitWholeFramesAndStopWithTheirComponent) {
     scenes.add("A", {{}, [this](SceneObject& root) { root.createChild("Timer").addComponent<Probe>(journal, "t"); }});
     HeadlessApp app(std::move(scenes));
     Engine& engine = app.engine();
-    RecordingView& view = app.view;
+    [[maybe_unused]] RecordingView& view = app.view;
     engine.open("A");
     auto* owner = engine.world().findComponent<Probe>();
     int steps = 0;
@@ -138,7 +138,7 @@ TEST_F(SceneTree, ChangesReachTheViewOnlyWhenAValueChangesAndTextStaysText) {
                      }});
     HeadlessApp app(std::move(scenes));
     Engine& engine = app.engine();
-    RecordingView& view = app.view;
+    [[maybe_unused]] RecordingView& view = app.view;
     engine.open("A");
     engine.step();
     const ElementId caption = view.findByName("caption");
