@@ -4,6 +4,7 @@
 #include "../engine/widgets/Label.h"
 #include "../games/draw/Game5Controller.h"
 #include "../shell/GameController.h"
+#include "../shell/Language.h"
 #include "../shell/LanguageManager.h"
 #include "AppScenes.h"
 #include "SceneKit.h"
@@ -20,6 +21,7 @@ void buildGame5(SceneObject& root) {
     SceneObject& bar = box(root, "topBar", "top-bar");
     Button& home = button(bar, "GoHome", "icon-button back", [&navigation] { navigation.GoToScene("Home"); });
     home.object().addComponent<Label>("‹");
+    language.onApplied([&home](int code) { home.setAccessibleName(code == Language::english ? "Home" : "Accueil"); });
     bilingual(bar, language, "title", "Adjectifs", "Adjectives", "game-title");
 
     SceneObject& turn = box(root, "turn", "turn");

@@ -50,11 +50,12 @@ ModalWindow& buildPlayersMenu(SceneObject& root, SceneController& launcher, Lang
         field.onValueChanged([&players](InputField& edited) { players.SaveNamePlayer(edited); });
         players.inputFields[i] = &field;
     }
-    // The placeholders follow the language switch.
-    language.onApplied([&players](int code) {
+    // The placeholders and the close control's name follow the language switch.
+    language.onApplied([&players, &close](int code) {
+        const bool english = code == Language::english;
         for (int i = 0; i < 8; ++i)
-            players.inputFields[i]->setPlaceholder((code == Language::english ? "Player " : "Joueur ") +
-                                                   std::to_string(i + 1));
+            players.inputFields[i]->setPlaceholder((english ? "Player " : "Joueur ") + std::to_string(i + 1));
+        close.setAccessibleName(english ? "Close" : "Fermer");
     });
 
     Button& launch = button(sheet, "Launch", "primary launch", [&launcher] { launcher.GoToGameChoosen(true); });

@@ -167,3 +167,20 @@ TEST_F(SceneTree, ChangesReachTheViewOnlyWhenAValueChangesAndTextStaysText) {
     EXPECT_EQ(taps, 2);
     EXPECT_TRUE(view.element(tap)->hidden);
 }
+
+TEST_F(SceneTree, PointerEnterReachesOnlyButtonsThatAskForIt) {
+    int entered = 0;
+    SceneRegistry scenes;
+    scenes.add("A", {{}, [&](SceneObject& root) {
+                         root.createChild("Hover").addComponent<Button>().onPointerEnter([&] { ++entered; });
+                         root.createChild("Plain").addComponent<Button>();
+                     }});
+    HeadlessApp app(std::move(scenes));
+    app.open("A");
+    const auto* hover = app.view.element(app.view.findByName("Hover"));
+    EXPECT_TRUE(hover->listening.count(EventType::PointerEnter));
+    EXPECT_FALSE(app.view.element(app.view.findByName("Plain"))->listening.count(EventType::PointerEnter));
+    app.engine().post({app.view.findByName("Hover"), EventType::PointerEnter, ""});
+    app.step();
+    EXPECT_EQ(entered, 1);
+}

@@ -10,6 +10,17 @@ void Button::setInteractable(bool on) {
     changed();
 }
 
+void Button::onPointerEnter(std::function<void()> action) {
+    onPointerEnter_ = std::move(action);
+    changed();
+}
+
+void Button::setAccessibleName(std::string_view name) {
+    if (name == accessibleName_) return;
+    accessibleName_ = std::string(name);
+    changed();
+}
+
 void Button::mount(View& view, ElementId id, std::string_view tag) {
     if (tag == "button") view.setAttribute(id, "type", "button");
     view.listen(id, EventType::Tap);
@@ -17,8 +28,16 @@ void Button::mount(View& view, ElementId id, std::string_view tag) {
 
 void Button::render(View& view, ElementId id) {
     view.setAttribute(id, "aria-disabled", interactable_ ? "false" : "true");
+    if (!accessibleName_.empty()) view.setAttribute(id, "aria-label", accessibleName_);
+    if (onPointerEnter_ && !listensForPointer_) {
+        view.listen(id, EventType::PointerEnter);
+        listensForPointer_ = true;
+    }
 }
 
 void Button::handle(const ViewEvent& event) {
-    if (event.type == EventType::Tap) click();
+    if (event.type == EventType::Tap)
+        click();
+    else if (event.type == EventType::PointerEnter && interactable_ && onPointerEnter_)
+        onPointerEnter_();
 }

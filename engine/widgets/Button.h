@@ -1,5 +1,7 @@
 #pragma once
 #include <functional>
+#include <string>
+#include <string_view>
 
 #include "../Widget.h"
 
@@ -12,6 +14,10 @@ public:
     void onClick(std::function<void()> action) { onClick_ = std::move(action); }
     // Calls the action as a tap would, if the button is selectable.
     void click();
+    // Sets what the pointer coming over the button does.
+    void onPointerEnter(std::function<void()> action);
+    // The name read out for a button whose caption is a symbol.
+    void setAccessibleName(std::string_view name);
     // The selectable flag: an unselectable button ignores taps and looks disabled.
     bool interactable() const { return interactable_; }
     void setInteractable(bool on);
@@ -24,5 +30,8 @@ public:
 
 private:
     std::function<void()> onClick_;
+    std::function<void()> onPointerEnter_;
+    std::string accessibleName_;
     bool interactable_ = true;
+    bool listensForPointer_ = false;
 };
