@@ -98,14 +98,14 @@ void buildHome(SceneObject& root) {
     SceneObject& bar = box(root, "topBar", "top-bar");
     label(bar, "appTitle", "Tour de table", "app-title");
     SceneObject& switcher = box(bar, "languageSwitch", "segmented");
-    button(switcher, "SetFrench", "segment", [&language] { language.SetLanguage(Language::french); })
-        .object().addComponent<Label>("FR");
-    button(switcher, "SetEnglish", "segment", [&language] { language.SetLanguage(Language::english); })
-        .object().addComponent<Label>("EN");
+    SceneObject& french = button(switcher, "SetFrench", "segment", [&language] { language.SetLanguage(Language::french); }).object();
+    french.addComponent<Label>("FR");
+    SceneObject& english = button(switcher, "SetEnglish", "segment", [&language] { language.SetLanguage(Language::english); }).object();
+    english.addComponent<Label>("EN");
     // The switch shows which language is on.
-    language.onApplied([&switcher](int code) {
-        switcher.children()[0]->setClass("selected", code == Language::french);
-        switcher.children()[1]->setClass("selected", code == Language::english);
+    language.onApplied([&french, &english](int code) {
+        french.setClass("selected", code == Language::french);
+        english.setClass("selected", code == Language::english);
     });
 
     bilingual(root, language, "intro", "Choisissez un jeu, passez le téléphone.", "Pick a game, pass the phone.", "intro");
