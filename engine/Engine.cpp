@@ -22,10 +22,8 @@ void Engine::step() {
     events.swap(events_);
     for (const ViewEvent& event : events) world_.dispatch(event);
     world_.runFrame();
-    const std::string before = scenes_.currentScene();
-    scenes_.endOfFrame();
     // A scene that wants the back key asks for it again when it starts.
-    if (scenes_.currentScene() != before) services_.backKeyTrap.setCatchBackKey(false);
+    if (scenes_.endOfFrame()) services_.backKeyTrap.setCatchBackKey(false);
     // Drawing first moves surviving objects out of a scene before its elements are removed.
     world_.render(view_);
     world_.removeDestroyed(view_);

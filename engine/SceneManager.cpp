@@ -29,29 +29,30 @@ std::shared_ptr<SceneLoad> SceneManager::loadAsync(std::string_view name) {
     return load;
 }
 
-void SceneManager::endOfFrame() {
+bool SceneManager::endOfFrame() {
     if (hasPending_) {
         // A load at once wins over a background load still under way.
         hasPending_ = false;
         background_.reset();
-        replaceWith(pending_);
-        return;
+        return replaceWith(pending_);
     }
-    if (!background_) return;
+    if (!background_) return false;
     for (const auto& request : background_->requests_)
-        if (!request->finished) return;
+        if (!request->finished) return false;
     // A file that failed to arrive leaves its picture missing; the scene still opens.
     std::shared_ptr<SceneLoad> load = std::move(background_);
-    replaceWith(load->name_);
+    const bool replaced = replaceWith(load->name_);
     load->done_ = true;
+    return replaced;
 }
 
-void SceneManager::replaceWith(const std::string& name) {
+bool SceneManager::replaceWith(const std::string& name) {
     const SceneDefinition* definition = registry_.find(name);
     if (!definition) {
         log_.write("Scene not found: " + name);
-        return;
+        return false;
     }
     current_ = name;
     world_.replaceScene(name, definition->build);
+    return true;
 }

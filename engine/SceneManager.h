@@ -41,11 +41,12 @@ public:
     std::shared_ptr<SceneLoad> loadAsync(std::string_view name);
     // The name of the scene on screen.
     const std::string& currentScene() const { return current_; }
-    // Applies a requested or completed load (called by the engine at the end of each frame).
-    void endOfFrame();
+    // Applies a requested or completed load (called by the engine at the end of each frame);
+    // returns whether a new scene replaced the old one.
+    bool endOfFrame();
 
 private:
-    void replaceWith(const std::string& name);
+    bool replaceWith(const std::string& name);
 
     SceneRegistry registry_;
     World& world_;
