@@ -5,12 +5,21 @@ set(SITE_DIR ${CMAKE_BINARY_DIR}/site)
 # Debian's emscripten runs its JavaScript optimiser under node, which needs Debian's modules.
 set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs)
 
-target_compile_options(engine PRIVATE -Os -fno-exceptions)
-target_compile_options(games PRIVATE -Os -fno-exceptions)
+# The release build is small; the debug build (CMAKE_BUILD_TYPE=Debug) keeps assertions and
+# function names, so that an abort in the browser points at its C++ function.
+if(CMAKE_BUILD_TYPE STREQUAL "Debug")
+  set(WEB_OPTIMISE -O0 -g)
+  set(WEB_DEBUG_LINK -sASSERTIONS=2 -sSTACK_OVERFLOW_CHECK=2 --profiling-funcs)
+else()
+  set(WEB_OPTIMISE -Os)
+  set(WEB_DEBUG_LINK)
+endif()
+target_compile_options(engine PRIVATE ${WEB_OPTIMISE} -fno-exceptions)
+target_compile_options(games PRIVATE ${WEB_OPTIMISE} -fno-exceptions)
 
 file(GLOB WEB_PLATFORM_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/web/*.cpp)
 add_executable(app ${WEB_PLATFORM_SOURCES})
-target_compile_options(app PRIVATE -Os -fno-exceptions)
+target_compile_options(app PRIVATE ${WEB_OPTIMISE} -fno-exceptions)
 target_link_libraries(app PRIVATE games)
 set(WEB_LIBRARY ${CMAKE_SOURCE_DIR}/platform/web/library.js)
 set_target_properties(app PROPERTIES
@@ -18,7 +27,8 @@ set_target_properties(app PROPERTIES
   RUNTIME_OUTPUT_DIRECTORY ${SITE_DIR}
   LINK_DEPENDS ${WEB_LIBRARY})
 target_link_options(app PRIVATE
-  -Os
+  ${WEB_OPTIMISE}
+  ${WEB_DEBUG_LINK}
   -fno-exceptions
   --js-library ${WEB_LIBRARY}
   -sENVIRONMENT=web

@@ -20,10 +20,16 @@ void Engine::step() {
     // Events that arrive while this step runs wait for the next one.
     std::deque<ViewEvent> events;
     events.swap(events_);
-    for (const ViewEvent& event : events) world_.dispatch(event);
+    for (const ViewEvent& event : events) {
+        // A tap in a scene's first frame, or on a window the previous event opened, reaches
+        // components whose start step has run.
+        world_.runPendingStarts();
+        world_.dispatch(event);
+    }
     world_.runFrame();
-    // A scene that wants the back key asks for it again when it starts.
-    if (scenes_.endOfFrame()) services_.backKeyTrap.setCatchBackKey(false);
+    // A new scene is first drawn as its start steps leave it: its language, names and card.
+    if (scenes_.endOfFrame()) world_.runPendingStarts();
+    services_.backKeyTrap.setCatchBackKey(world_.wantsBackKey());
     // Drawing first moves surviving objects out of a scene before its elements are removed.
     world_.render(view_);
     world_.removeDestroyed(view_);

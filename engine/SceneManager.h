@@ -39,6 +39,8 @@ public:
     // Starts loading the named scene in the background. Asking again for the scene already
     // loading returns the same load.
     std::shared_ptr<SceneLoad> loadAsync(std::string_view name);
+    // Calls off the background load under way, if any; its scene never opens.
+    void cancelBackgroundLoad() { background_.reset(); }
     // The name of the scene on screen.
     const std::string& currentScene() const { return current_; }
     // Applies a requested or completed load (called by the engine at the end of each frame);

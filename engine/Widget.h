@@ -15,6 +15,9 @@ public:
     virtual void render(View&, ElementId) {}
     // Answers an event of the page on the object's element.
     virtual void handle(const ViewEvent&) {}
+    // Answers an event that came from the element after its object was hidden: a form control
+    // puts its own value back on the page, which already shows what the user did.
+    virtual void refuse(const ViewEvent&) {}
 
     // Whether render must run at the end of the frame.
     bool renderPending() const { return renderPending_; }

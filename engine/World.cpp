@@ -84,15 +84,35 @@ void World::runFrame() {
         if (shownNow(component)) component->tickSequences();
 }
 
+void World::runPendingStarts() {
+    for (Component* component : liveComponents())
+        if (!component->started() && !component->object().destroyed() && component->object().activeInHierarchy())
+            component->runStart();
+}
+
+bool World::wantsBackKey() const {
+    for (Component* component : liveComponents())
+        if (component->object().activeInHierarchy() && component->wantsBackKey()) return true;
+    return false;
+}
+
 void World::dispatch(const ViewEvent& event) {
     SceneObject* object = objectForElement(event.element);
-    if (!object || object->destroyed() || !object->activeInHierarchy()) return;
+    if (!object || object->destroyed()) return;
+    const bool shown = object->activeInHierarchy();
     // Copy the list first: a handler may add components to its own object.
     std::vector<Widget*> widgets;
     for (const auto& component : object->components())
         if (auto* widget = dynamic_cast<Widget*>(component.get())) widgets.push_back(widget);
-    for (Widget* widget : widgets)
-        if (!object->destroyed()) widget->handle(event);
+    for (Widget* widget : widgets) {
+        if (object->destroyed()) break;
+        // An event from a control hidden earlier in the same frame (a slider moved as its
+        // window closed) is refused; the control then shows its own value again.
+        if (shown)
+            widget->handle(event);
+        else
+            widget->refuse(event);
+    }
 }
 
 static void runDestroyHooks(SceneObject& object) {

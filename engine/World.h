@@ -48,6 +48,11 @@ public:
 
     // Runs one frame of the components: start steps, frame steps, then timed sequences.
     void runFrame();
+    // Runs the start step of every shown component that has not started yet, so that neither
+    // a page event nor a first draw reaches a component before its start step.
+    void runPendingStarts();
+    // Whether a shown component answers the back key.
+    bool wantsBackKey() const;
     // Hands a page event to the widgets of its object, if the object is shown.
     void dispatch(const ViewEvent& event);
     // Removes what was destroyed during the frame.

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Builds the app: `scripts/build.sh web` writes the site folder build/web/site,
 # `scripts/build.sh native` the native tests and tools, no argument both.
+# `scripts/build.sh debug` writes a debug site, build/web-debug/site: assertions on and C++
+# function names kept, so that an abort in the browser can be traced to its function.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
@@ -10,9 +12,13 @@ if [ "$what" = all ] || [ "$what" = native ]; then
   cmake -S . -B build/native -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
   cmake --build build/native -j "$jobs"
 fi
+# Debian's emscripten runs its optimiser under node with Debian's own modules.
+export NODE_PATH=/usr/share/nodejs
 if [ "$what" = all ] || [ "$what" = web ]; then
-  # Debian's emscripten runs its optimiser under node with Debian's own modules.
-  export NODE_PATH=/usr/share/nodejs
   emcmake cmake -S . -B build/web -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
   cmake --build build/web -j "$jobs"
+fi
+if [ "$what" = debug ]; then
+  emcmake cmake -S . -B build/web-debug -G Ninja -DCMAKE_BUILD_TYPE=Debug >/dev/null
+  cmake --build build/web-debug -j "$jobs"
 fi

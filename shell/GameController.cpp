@@ -2,17 +2,13 @@
 
 #include "../engine/Input.h"
 #include "../engine/SceneManager.h"
-#include "../engine/services/BackKeyTrap.h"
 #include "../engine/services/Device.h"
 #include "ButtonAnimation.h"
 
-void GameController::start() {
-    services().device.setFullScreen(false);
-    services().backKeyTrap.setCatchBackKey(true);
-}
+void GameController::start() { services().device.setFullScreen(false); }
 
 void GameController::update() {
-    if (context().input.backKeyDown()) context().scenes.load("Home");
+    if (context().input.consumeBackKey()) context().scenes.load("Home");
 }
 
 void GameController::GoToScene(std::string_view scene) { context().scenes.load(scene); }

@@ -7,10 +7,12 @@
 // jump to a named scene.
 class GameController : public Component {
 public:
-    // Switches full-screen mode off and asks to receive the phone's back button.
+    // Switches full-screen mode off.
     void start() override;
     // Loads the home screen when the back key went down this frame.
     void update() override;
+    // A game scene always answers the back key.
+    bool wantsBackKey() const override { return true; }
     // Loads the named scene at once.
     void GoToScene(std::string_view scene);
     // Stops the button's animation and makes it fully opaque.

@@ -11,17 +11,13 @@ void LanguageManager::start() {
 }
 
 void LanguageManager::SetLanguage(int language) {
+    // The code is stored as given; every value but English shows the French set, as every
+    // other reader takes it, so that the screen never shows both languages or neither.
     services().store.setInt(Keys::language, language);
-    if (language == Language::english) {
-        services().log.write("EN");
-        for (SceneObject* item : FR_Items) item->setActive(false);
-        for (SceneObject* item : EN_Items) item->setActive(true);
-    } else if (language == Language::french) {
-        services().log.write("FR");
-        for (SceneObject* item : FR_Items) item->setActive(true);
-        for (SceneObject* item : EN_Items) item->setActive(false);
-    } else {
-        return;
-    }
-    for (auto& listener : listeners_) listener(language);
+    const int shown = language == Language::english ? Language::english : Language::french;
+    const bool english = shown == Language::english;
+    services().log.write(english ? "EN" : "FR");
+    for (SceneObject* item : FR_Items) item->setActive(!english);
+    for (SceneObject* item : EN_Items) item->setActive(english);
+    for (auto& listener : listeners_) listener(shown);
 }

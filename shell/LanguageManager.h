@@ -13,8 +13,8 @@ public:
 
     // Applies the stored language, French when none is stored.
     void start() override;
-    // Stores a language code and applies it (0 French, 1 English; any other value is stored
-    // but changes nothing on screen).
+    // Stores a language code and applies it: 1 shows English, any other value (0, or a
+    // damaged 2 or -1, which is stored as it is) shows French.
     void SetLanguage(int language);
     // Called with the code after every applied change, for texts that are not separate
     // objects (such as the placeholder of a field).

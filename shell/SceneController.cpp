@@ -1,5 +1,6 @@
 #include "SceneController.h"
 
+#include "../engine/Input.h"
 #include "../engine/SceneManager.h"
 #include "../engine/services/Device.h"
 #include "../engine/services/PreferenceStore.h"
@@ -21,9 +22,22 @@ void SceneController::GoToGameChoosen(bool enableAsynchronously) {
 
 void SceneController::GoToSceneByName(std::string_view name) { context().scenes.load(name); }
 
+bool SceneController::launching() const { return operation && !operation->isDone(); }
+
+void SceneController::update() {
+    if (launching() && context().input.consumeBackKey()) cancelLaunch();
+}
+
+void SceneController::cancelLaunch() {
+    stopAllSequences();
+    context().scenes.cancelBackgroundLoad();
+    operation.reset();
+    if (loadingWindows) loadingWindows->setActive(false);
+}
+
 void SceneController::launchInBackground() {
     // Taps on the launch control while a launch is under way join it.
-    if (operation && !operation->isDone()) return;
+    if (launching()) return;
     bool begun = false;
     startSequence([this, begun]() mutable {
         if (!begun) {

@@ -23,7 +23,13 @@ public:
     // Loads the named scene at once.
     void GoToSceneByName(std::string_view name);
 
+    // The back key during a background launch calls the launch off.
+    void update() override;
+    bool wantsBackKey() const override { return launching(); }
+
 private:
+    bool launching() const;
     void launchInBackground();
+    void cancelLaunch();
     std::shared_ptr<SceneLoad> operation;
 };

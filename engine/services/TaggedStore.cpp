@@ -1,5 +1,6 @@
 #include "TaggedStore.h"
 
+#include "../Utf8.h"
 #include "TaggedValue.h"
 
 int TaggedStore::getInt(std::string_view key) {
@@ -14,7 +15,8 @@ float TaggedStore::getFloat(std::string_view key) {
 
 std::string TaggedStore::getString(std::string_view key) {
     const std::string* text = rawValue(key);
-    return text ? TaggedValue::toString(*text).value_or("") : "";
+    // Stored text may have been edited outside the app: it comes back well-formed.
+    return text ? Utf8::wellFormed(TaggedValue::toString(*text).value_or("")) : "";
 }
 
 void TaggedStore::setInt(std::string_view key, int value) { writeRaw(key, TaggedValue::ofInt(value)); }

@@ -44,3 +44,9 @@ void InputField::handle(const ViewEvent& event) {
         onEndEdit_(*this);
     }
 }
+
+void InputField::refuse(const ViewEvent& event) {
+    if (event.type != EventType::Input) return;
+    shownText_ = event.value;
+    changed();
+}

@@ -13,6 +13,15 @@ public:
     bool isOpen() const { return object().activeInHierarchy(); }
     // Makes a button close the window.
     void setCloseControl(Button& button);
+    // Whether the back key closes the window (true unless the scene says otherwise).
+    void setClosesOnBack(bool closes) { closesOnBack_ = closes; }
+
+    // Closes the window when the back key went down and nothing before it took the press.
+    void update() override;
+    bool wantsBackKey() const override { return closesOnBack_; }
 
     void mount(View& view, ElementId id, std::string_view tag) override;
+
+private:
+    bool closesOnBack_ = true;
 };

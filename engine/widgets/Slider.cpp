@@ -55,3 +55,9 @@ void Slider::handle(const ViewEvent& event) {
     setValue(value);
     if (format(value_) != shownValue_) changed();
 }
+
+void Slider::refuse(const ViewEvent& event) {
+    if (event.type != EventType::Input) return;
+    shownValue_ = event.value;
+    changed();
+}

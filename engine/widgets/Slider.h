@@ -23,6 +23,7 @@ public:
     void mount(View& view, ElementId id, std::string_view tag) override;
     void render(View& view, ElementId id) override;
     void handle(const ViewEvent& event) override;
+    void refuse(const ViewEvent& event) override;
 
 private:
     float constrain(float value) const;

@@ -26,11 +26,15 @@ public:
         RefillIfLow();
         return entry;
     }
-    // Draws one entry without the refill test (for games that test on their own terms).
+    // Draws one entry without the refill test (for games that test on their own terms). A
+    // spent pile is refilled first; a pile that was never filled gives an empty entry.
     Entry Take(RandomSource& random) {
+        if (working_.empty()) working_ = backup_;
+        if (working_.empty()) return Entry{};
         const int last = static_cast<int>(working_.size()) - 1;
-        const auto index = static_cast<std::size_t>(random.range(0, last < 0 ? 0 : last));
-        Entry entry = working_.at(index);
+        const int drawn = random.range(0, last);
+        const auto index = static_cast<std::size_t>(drawn < 0 ? 0 : drawn > last ? last : drawn);
+        Entry entry = working_[index];
         working_.erase(working_.begin() + static_cast<std::ptrdiff_t>(index));
         return entry;
     }

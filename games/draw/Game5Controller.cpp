@@ -15,6 +15,7 @@ void Game5Controller::start() {
     numberOfPlayers = PlayerRoster::count(store);
     actualPlayer = 1;
     GenerateAdverbe();
+    update();
 }
 
 void Game5Controller::update() {

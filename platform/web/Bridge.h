@@ -2,30 +2,33 @@
 #include <cstddef>
 #include <cstdint>
 
-// The page functions the C++ side calls (defined in library.js). Strings are UTF-8.
+// The page functions the C++ side calls (defined in library.js). Strings are UTF-8 and cross
+// as an address and a byte length, never as NUL-terminated text, so a NUL typed in a name
+// survives the trip.
 extern "C" {
 // Starts the frame loop, the page's listeners and the service worker.
 void tdt_start();
-// The raw stored text under a key (malloc'd, caller frees), or null if absent or unreadable.
-char* tdt_storage_get(const char* key);
+// The raw stored text under a key (malloc'd, caller frees; its byte length in *size), or null
+// if absent or unreadable.
+char* tdt_storage_get(const char* key, std::uint32_t keySize, std::uint32_t* size);
 // Stores raw text under a key; 0 if storage refused it (full, disabled, private mode).
-int tdt_storage_set(const char* key, const char* value);
+int tdt_storage_set(const char* key, std::uint32_t keySize, const char* value, std::uint32_t valueSize);
 // Writes a line to the console.
-void tdt_log(const char* line);
+void tdt_log(const char* line, std::uint32_t size);
 // Fills words with random 32-bit words from the browser's cryptographic source.
 void tdt_random_words(std::uint32_t* words, int count);
 // Vibrates, where the phone can.
 void tdt_vibrate(int milliseconds);
 // Opens a web link in a new browsing context.
-void tdt_open_url(const char* url);
+void tdt_open_url(const char* url, std::uint32_t size);
 // Switches full-screen mode.
 void tdt_set_fullscreen(int on);
 // Keeps (1) or drops (0) the history entry that brings the phone's back button to the app.
 void tdt_catch_back(int on);
 // Starts fetching a packaged file; progress and completion come back through the exports.
-void tdt_fetch(int request, const char* path);
+void tdt_fetch(int request, const char* path, std::uint32_t size);
 // Audio elements.
-void tdt_audio_create(int source, const char* path);
+void tdt_audio_create(int source, const char* path, std::uint32_t size);
 void tdt_audio_play(int source);
 void tdt_audio_pause(int source);
 void tdt_audio_loop(int source, int loop);

@@ -6,7 +6,7 @@
 
 #include "Bridge.h"
 
-void ConsoleLog::write(std::string_view line) { tdt_log(std::string(line).c_str()); }
+void ConsoleLog::write(std::string_view line) { tdt_log(line.data(), static_cast<std::uint32_t>(line.size())); }
 
 WebRandom::WebRandom() {
     std::array<std::uint32_t, 8> words{};
@@ -22,14 +22,14 @@ int WebRandom::range(int min, int max) {
 
 void WebDevice::vibrate(int milliseconds) { tdt_vibrate(milliseconds); }
 
-void WebDevice::openUrl(std::string_view url) { tdt_open_url(std::string(url).c_str()); }
+void WebDevice::openUrl(std::string_view url) { tdt_open_url(url.data(), static_cast<std::uint32_t>(url.size())); }
 
 void WebDevice::setFullScreen(bool on) { tdt_set_fullscreen(on ? 1 : 0); }
 
 AudioSourceId WebAudio::createSource(std::string_view path) {
     const AudioSourceId id = next_++;
     sources_[id] = {};
-    tdt_audio_create(id, std::string(path).c_str());
+    tdt_audio_create(id, path.data(), static_cast<std::uint32_t>(path.size()));
     applyVolume(id);
     return id;
 }
@@ -81,7 +81,7 @@ std::shared_ptr<FetchRequest> WebFetcher::fetch(std::string_view path) {
     auto request = std::make_shared<FetchRequest>();
     const int id = next_++;
     open_[id] = request;
-    tdt_fetch(id, std::string(path).c_str());
+    tdt_fetch(id, path.data(), static_cast<std::uint32_t>(path.size()));
     return request;
 }
 
@@ -103,8 +103,8 @@ void WebFetcher::finish(int id, bool ok, const char* body, std::size_t size) {
     open_.erase(it);
 }
 
-void WebBackKeyTrap::setCatchBackKey(bool on) {
-    if (on == on_) return;
-    on_ = on;
-    tdt_catch_back(on ? 1 : 0);
+void WebBackKeyTrap::apply() {
+    if (wanted_ == caught_) return;
+    caught_ = wanted_;
+    tdt_catch_back(caught_ ? 1 : 0);
 }

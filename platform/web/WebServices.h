@@ -87,10 +87,18 @@ private:
 };
 
 // Keeps a history entry while a game scene wants the phone's back button.
+// The phone's back button through the History API: while the app wants the back key, the page
+// keeps one extra history entry, which a press of back pops. What the frames of one call ask
+// for is applied once, after them, so the history is never pushed and popped in one go.
 class WebBackKeyTrap : public BackKeyTrap {
 public:
-    void setCatchBackKey(bool on) override;
+    void setCatchBackKey(bool on) override { wanted_ = on; }
+    // The user's back press popped the entry.
+    void entryUsed() { caught_ = false; }
+    // Pushes or drops the entry to match what was asked last.
+    void apply();
 
 private:
-    bool on_ = false;
+    bool wanted_ = false;
+    bool caught_ = false;
 };

@@ -8,8 +8,9 @@ const std::string* WebStore::rawValue(std::string_view key) {
     auto it = cache_.find(key);
     if (it == cache_.end()) {
         std::optional<std::string> value;
-        if (char* stored = tdt_storage_get(std::string(key).c_str())) {
-            value = stored;
+        std::uint32_t size = 0;
+        if (char* stored = tdt_storage_get(key.data(), static_cast<std::uint32_t>(key.size()), &size)) {
+            value = std::string(stored, size);
             std::free(stored);
         }
         it = cache_.emplace(std::string(key), std::move(value)).first;
@@ -19,9 +20,12 @@ const std::string* WebStore::rawValue(std::string_view key) {
 
 void WebStore::writeRaw(std::string_view key, std::string text) {
     const std::string name(key);
-    if (!tdt_storage_set(name.c_str(), text.c_str()) && !warned_) {
+    if (!tdt_storage_set(name.data(), static_cast<std::uint32_t>(name.size()), text.data(),
+                         static_cast<std::uint32_t>(text.size())) &&
+        !warned_) {
         warned_ = true;
-        tdt_log("Storage is unavailable: settings are kept for this visit only.");
+        constexpr std::string_view warning = "Storage is unavailable: settings are kept for this visit only.";
+        tdt_log(warning.data(), static_cast<std::uint32_t>(warning.size()));
     }
     cache_[name] = std::move(text);
 }

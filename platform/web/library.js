@@ -1,31 +1,86 @@
 // The page side of the binding block: applies the engine's encoded DOM changes once per frame,
 // queues page events for the engine's next step, and gives the engine storage, fetch, sound
-// and the phone's features. Nothing here decides anything about the games.
+// and the phone's features. Strings cross in both directions as an address and a byte length.
 mergeInto(LibraryManager.library, {
   $TDT: {
     elements: null, // element id -> element
     ids: null, // element -> element id
     decoder: null,
     audio: null,
-    backCaught: false,
-    ignoredPops: 0,
+    encoder: null,
+    backCaught: false, // the app's history entry is on top, so back comes to the app
+    dropping: false, // history.back() is under way to drop that entry
+    wantCatch: false, // what the engine asked for last
     started: false,
+    dead: false, // the module aborted: nothing calls into it any more
 
     wellFormed: function (text) {
       if (typeof text.toWellFormed === 'function') return text.toWellFormed();
       return text.replace(/[\uD800-\uDBFF](?![\uDC00-\uDFFF])|(?<![\uD800-\uDBFF])[\uDC00-\uDFFF]/g, '\uFFFD');
     },
 
-    // Copies a page string into the module's memory for the duration of one call.
+    // A string of the module's memory, given by its address and byte length (never ended by
+    // a NUL: a name may hold one).
+    read: function (pointer, size) {
+      return TDT.decoder.decode(HEAPU8.subarray(pointer, pointer + size));
+    },
+
+    // Copies a page string, made well-formed, into the module's memory for one call, which
+    // receives its address and byte length.
     withString: function (text, use) {
-      var size = lengthBytesUTF8(text) + 1;
-      var pointer = _malloc(size);
-      stringToUTF8(text, pointer, size);
-      try { use(pointer); } finally { _free(pointer); }
+      var bytes = TDT.encoder.encode(TDT.wellFormed(String(text)));
+      var pointer = _malloc(bytes.length + 1);
+      HEAPU8.set(bytes, pointer);
+      try { return use(pointer, bytes.length); } finally { _free(pointer); }
+    },
+
+    // Calls into the module. If it aborts all the same, the page says so and offers a reload
+    // instead of freezing; the error still reaches the console.
+    call: function (enter) {
+      if (TDT.dead) return undefined;
+      try {
+        return enter();
+      } catch (error) {
+        TDT.dead = true;
+        var notice = document.getElementById('crash');
+        if (notice) notice.hidden = false;
+        throw error;
+      }
     },
 
     post: function (id, type, value) {
-      TDT.withString(TDT.wellFormed(value), function (pointer) { _tdt_event(id, type, pointer); });
+      TDT.call(function () {
+        TDT.withString(value, function (pointer, size) { _tdt_event(id, type, pointer, size); });
+      });
+    },
+
+    back: function (fromHistory) {
+      TDT.call(function () { _tdt_back(fromHistory); });
+    },
+
+    // Keeps or drops the history entry that brings the phone's back button to the app. A drop
+    // is settled when its pop arrives; a request made meanwhile waits for it.
+    catchBack: function (on) {
+      TDT.wantCatch = on;
+      if (TDT.dropping) return;
+      if (on && !TDT.backCaught) {
+        history.pushState({ tdtBack: true }, '');
+        TDT.backCaught = true;
+      } else if (!on && TDT.backCaught) {
+        TDT.backCaught = false;
+        TDT.dropping = true;
+        history.back();
+      }
+    },
+
+    popped: function () {
+      if (TDT.dropping) {
+        TDT.dropping = false;
+        TDT.catchBack(TDT.wantCatch);
+      } else if (TDT.backCaught) {
+        TDT.backCaught = false;
+        TDT.back(1);
+      }
     },
 
     eventNames: { 1: 'click', 2: 'input', 3: 'change', 4: 'pointerenter' },
@@ -48,7 +103,7 @@ mergeInto(LibraryManager.library, {
         var length = u32();
         var start = pointer + at;
         at += length;
-        return TDT.decoder.decode(HEAPU8.subarray(start, start + length));
+        return TDT.read(start, length);
       }
       while (at < size) {
         var op = u8();
@@ -116,10 +171,14 @@ mergeInto(LibraryManager.library, {
     },
 
     frame: function (now) {
-      var pointer = _tdt_frame(now);
-      var size = _tdt_frame_size();
+      var size = TDT.call(function () {
+        var pointer = _tdt_frame(now);
+        var length = _tdt_frame_size();
+        if (length > 0) TDT.apply(pointer, length);
+        return length;
+      });
+      if (TDT.dead) return;
       if (size > 0) {
-        TDT.apply(pointer, size);
         if (!TDT.started) {
           TDT.started = true;
           var splash = document.getElementById('splash');
@@ -135,42 +194,50 @@ mergeInto(LibraryManager.library, {
     TDT.elements = new Map();
     TDT.ids = new WeakMap();
     TDT.decoder = new TextDecoder();
+    TDT.encoder = new TextEncoder();
     TDT.audio = new Map();
     TDT.elements.set(0, document.getElementById('app'));
     document.addEventListener('keydown', function (event) {
-      if (event.key === 'Escape') _tdt_back();
+      if (event.key === 'Escape') TDT.back(0);
     });
-    window.addEventListener('popstate', function () {
-      if (TDT.ignoredPops > 0) { TDT.ignoredPops--; return; }
-      if (TDT.backCaught) { TDT.backCaught = false; _tdt_back(); }
-    });
+    window.addEventListener('popstate', TDT.popped);
     if ('serviceWorker' in navigator && location.protocol !== 'file:') {
       navigator.serviceWorker.register('sw.js').catch(function () {});
     }
     requestAnimationFrame(TDT.frame);
   },
 
-  tdt_storage_get__deps: ['$stringToNewUTF8'],
-  tdt_storage_get: function (key) {
+  // Stored text comes back well-formed (a lone surrogate becomes U+FFFD) in a malloc'd copy
+  // whose byte length goes to *size.
+  tdt_storage_get__deps: ['$TDT'],
+  tdt_storage_get: function (key, keySize, size) {
+    var value;
     try {
-      var value = window.localStorage.getItem('tdt:' + UTF8ToString(key));
-      return value === null ? 0 : stringToNewUTF8(value);
+      value = window.localStorage.getItem('tdt:' + TDT.read(key, keySize));
     } catch (error) {
       return 0;
     }
+    if (value === null) return 0;
+    var bytes = TDT.encoder.encode(TDT.wellFormed(value));
+    var pointer = _malloc(bytes.length + 1);
+    HEAPU8.set(bytes, pointer);
+    HEAPU32[size >> 2] = bytes.length;
+    return pointer;
   },
 
-  tdt_storage_set: function (key, value) {
+  tdt_storage_set__deps: ['$TDT'],
+  tdt_storage_set: function (key, keySize, value, valueSize) {
     try {
-      window.localStorage.setItem('tdt:' + UTF8ToString(key), UTF8ToString(value));
+      window.localStorage.setItem('tdt:' + TDT.read(key, keySize), TDT.read(value, valueSize));
       return 1;
     } catch (error) {
       return 0;
     }
   },
 
-  tdt_log: function (line) {
-    console.log(UTF8ToString(line));
+  tdt_log__deps: ['$TDT'],
+  tdt_log: function (line, size) {
+    console.log(TDT.read(line, size));
   },
 
   tdt_random_words: function (words, count) {
@@ -181,8 +248,9 @@ mergeInto(LibraryManager.library, {
     try { if (navigator.vibrate) navigator.vibrate(milliseconds); } catch (error) {}
   },
 
-  tdt_open_url: function (url) {
-    var link = UTF8ToString(url);
+  tdt_open_url__deps: ['$TDT'],
+  tdt_open_url: function (url, size) {
+    var link = TDT.read(url, size);
     // Only web and store links leave the app; anything else could run in its context.
     if (/^(https?:|market:|itms-apps:)/i.test(link)) window.open(link, '_blank', 'noopener,noreferrer');
   },
@@ -199,24 +267,18 @@ mergeInto(LibraryManager.library, {
 
   tdt_catch_back__deps: ['$TDT'],
   tdt_catch_back: function (on) {
-    if (on && !TDT.backCaught) {
-      history.pushState({ tdtBack: true }, '');
-      TDT.backCaught = true;
-    } else if (!on && TDT.backCaught) {
-      TDT.backCaught = false;
-      TDT.ignoredPops++;
-      history.back();
-    }
+    TDT.catchBack(on === 1);
   },
 
-  tdt_fetch: function (request, path) {
-    var url = UTF8ToString(path);
+  tdt_fetch__deps: ['$TDT'],
+  tdt_fetch: function (request, path, pathSize) {
+    var url = TDT.read(path, pathSize);
     (async function () {
       try {
         var response = await fetch(url);
         if (!response.ok) throw new Error(String(response.status));
         var total = Number(response.headers.get('Content-Length')) || 0;
-        _tdt_fetch_progress(request, 0, total);
+        TDT.call(function () { _tdt_fetch_progress(request, 0, total); });
         var reader = response.body.getReader();
         var chunks = [];
         var loaded = 0;
@@ -225,24 +287,26 @@ mergeInto(LibraryManager.library, {
           if (part.done) break;
           chunks.push(part.value);
           loaded += part.value.length;
-          _tdt_fetch_progress(request, loaded, total);
+          TDT.call(function () { _tdt_fetch_progress(request, loaded, total); });
         }
+      } catch (error) {
+        TDT.call(function () { _tdt_fetch_done(request, 0, 0, 0); });
+        return;
+      }
+      TDT.call(function () {
         var body = _malloc(loaded + 1);
         var offset = body;
         for (var i = 0; i < chunks.length; i++) { HEAPU8.set(chunks[i], offset); offset += chunks[i].length; }
-        _tdt_fetch_done(request, 1, body, loaded);
-        _free(body);
-      } catch (error) {
-        _tdt_fetch_done(request, 0, 0, 0);
-      }
+        try { _tdt_fetch_done(request, 1, body, loaded); } finally { _free(body); }
+      });
     })();
   },
 
   tdt_audio_create__deps: ['$TDT'],
-  tdt_audio_create: function (source, path) {
+  tdt_audio_create: function (source, path, pathSize) {
     var audio = new Audio();
     audio.preload = 'auto';
-    audio.src = UTF8ToString(path);
+    audio.src = TDT.read(path, pathSize);
     TDT.audio.set(source, audio);
   },
   tdt_audio_play__deps: ['$TDT'],

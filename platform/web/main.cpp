@@ -56,19 +56,24 @@ EMSCRIPTEN_KEEPALIVE const std::uint8_t* tdt_frame(double nowMs) {
     }
     app->lastFrameMs = nowMs;
     for (int i = 0; i < steps; ++i) app->engine.step();
+    app->backKeyTrap.apply();
     return app->view.buffer().data();
 }
 
 // Size in bytes of the changes returned by the last tdt_frame.
 EMSCRIPTEN_KEEPALIVE std::uint32_t tdt_frame_size() { return static_cast<std::uint32_t>(app->view.buffer().size()); }
 
-// Queues a page event for the next frame.
-EMSCRIPTEN_KEEPALIVE void tdt_event(std::uint32_t element, int type, const char* value) {
-    app->engine.post({element, static_cast<EventType>(type), value ? value : ""});
+// Queues a page event for the next frame; its value is size bytes of UTF-8 at value.
+EMSCRIPTEN_KEEPALIVE void tdt_event(std::uint32_t element, int type, const char* value, std::uint32_t size) {
+    app->engine.post({element, static_cast<EventType>(type), value ? std::string(value, size) : std::string()});
 }
 
-// Queues a press of the back key.
-EMSCRIPTEN_KEEPALIVE void tdt_back() { app->engine.pressBackKey(); }
+// Queues a press of the back key: Escape, or the phone's back button, which popped the app's
+// history entry.
+EMSCRIPTEN_KEEPALIVE void tdt_back(int fromHistory) {
+    if (fromHistory) app->backKeyTrap.entryUsed();
+    app->engine.pressBackKey();
+}
 
 // Fetch progress and completion.
 EMSCRIPTEN_KEEPALIVE void tdt_fetch_progress(int request, double loaded, double total) {
