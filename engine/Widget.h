@@ -1,4 +1,7 @@
 #pragma once
+#include <string>
+#include <string_view>
+
 #include "Component.h"
 #include "View.h"
 
@@ -19,10 +22,25 @@ public:
     // puts its own value back on the page, which already shows what the user did.
     virtual void refuse(const ViewEvent&) {}
 
+    // The name read out for the control (its aria-label), where its caption does not say it
+    // or it has no caption.
+    void setAccessibleName(std::string_view name) {
+        if (name == accessibleName_) return;
+        accessibleName_ = std::string(name);
+        nameChanged_ = true;
+        changed();
+    }
+    const std::string& accessibleName() const { return accessibleName_; }
+
     // Whether render must run at the end of the frame.
     bool renderPending() const { return renderPending_; }
-    // Clears the pending flag once drawn (called by the scene tree).
-    void rendered() { renderPending_ = false; }
+    // Draws the accessible name if it changed, then clears the pending flag (called by the
+    // scene tree after render).
+    void rendered(View& view, ElementId id) {
+        if (nameChanged_) view.setAttribute(id, "aria-label", accessibleName_);
+        nameChanged_ = false;
+        renderPending_ = false;
+    }
 
 protected:
     // Records that a shown value changed, so the element is redrawn at the end of the frame.
@@ -33,4 +51,6 @@ protected:
 
 private:
     bool renderPending_ = true;
+    std::string accessibleName_;
+    bool nameChanged_ = false;
 };

@@ -200,7 +200,7 @@ void World::draw(SceneObject& object, View& view) {
         auto* widget = dynamic_cast<Widget*>(component.get());
         if (widget && widget->renderPending()) {
             widget->render(view, id);
-            widget->rendered();
+            widget->rendered(view, id);
         }
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <typeindex>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -60,6 +61,10 @@ public:
     // Pushes every change of the frame to the view.
     void render(View& view);
 
+    // The registered single instance of a component type in this tree, or null; see
+    // Singleton. Each tree has its own registry, so two apps never share an instance.
+    Component*& singleton(std::type_index type) { return singletons_[type]; }
+
     // Number of objects alive, for tests and diagnostics.
     std::size_t objectCount() const { return objects_.size(); }
 
@@ -84,6 +89,7 @@ private:
     std::vector<ElementId> removals_;
     std::vector<ElementId> renderQueue_;
     std::vector<Component*> pendingAwake_;
+    std::unordered_map<std::type_index, Component*> singletons_;
     bool building_ = false;
 };
 

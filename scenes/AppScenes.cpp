@@ -1,8 +1,16 @@
 #include "AppScenes.h"
 
+#include "../shell/SceneNames.h"
+#include "GameCatalogue.h"
+
 SceneRegistry appScenes() {
     SceneRegistry scenes;
-    scenes.add("Home", {{}, buildHome});
-    scenes.add("Game5", {{"img/game5.svg"}, buildGame5});
+    scenes.add(std::string(SceneNames::home), {{}, buildHome});
+    for (const GameEntry& game : gameCatalogue()) {
+        if (!game.built()) continue;
+        std::vector<std::string> files{game.picture()};
+        files.insert(files.end(), game.content.begin(), game.content.end());
+        scenes.add(std::string(game.scene), {std::move(files), game.build});
+    }
     return scenes;
 }

@@ -1,46 +1,40 @@
 #include "../engine/SceneObject.h"
-#include "../engine/widgets/Button.h"
-#include "../engine/widgets/Image.h"
-#include "../engine/widgets/Label.h"
 #include "../games/draw/Game5Controller.h"
-#include "../shell/GameController.h"
-#include "../shell/Language.h"
-#include "../shell/LanguageManager.h"
 #include "AppScenes.h"
-#include "SceneKit.h"
-
-using namespace SceneKit;
+#include "GameScreen.h"
 
 void buildGame5(SceneObject& root) {
-    root.addClass("game");
-    SceneObject& logic = box(root, "Game", "logic");
-    auto& game = logic.addComponent<Game5Controller>();
-    auto& navigation = logic.addComponent<GameController>();
-    auto& language = logic.addComponent<LanguageManager>();
+    GameScreenTexts texts;
+    texts.game = 5;
+    texts.tutorialFR =
+        "Ce qu'il faut : au moins deux joueurs.\n\n"
+        "Le joueur dont le nom s'affiche doit deviner l'adjectif : il ne regarde pas l'écran ! Les autres le "
+        "lisent en silence.\n\n"
+        "Il leur demande de répondre à une question ou de faire une action (par exemple conduire une voiture), et "
+        "ils s'exécutent à la manière de l'adjectif.\n\n"
+        "Adjectif trouvé ou abandonné ? Appuyez sur « Joueur suivant ». Le jeu n'a pas de fin : arrêtez quand vous "
+        "voulez.";
+    texts.tutorialEN =
+        "What you need: at least two players.\n\n"
+        "The player whose name is shown has to guess the adjective, so they don't look at the screen! Everyone "
+        "else reads it in silence.\n\n"
+        "They ask the others to answer a question or to act something out (driving a car, say), and the others do "
+        "it in the manner of the adjective.\n\n"
+        "Found it, or given up? Tap \"Next player\". The game has no end: stop whenever you like.";
+    texts.tipFR = "Astuce : posez des questions ouvertes, comme « Raconte-moi ta journée ». Elles trahissent mieux l'humeur.";
+    texts.tipEN = "Tip: ask open questions such as \"Tell me about your day\". They give the mood away better.";
+    texts.turnFR = "Au tour de";
+    texts.turnEN = "Now guessing";
+    texts.cardName = "textAdverbe";
+    texts.cardFR = "À faire deviner";
+    texts.cardEN = "Make them guess";
+    texts.actionName = "NextPlayer";
+    texts.actionFR = "Joueur suivant";
+    texts.actionEN = "Next player";
+    GameScreen screen = buildGameScreen(root, texts);
 
-    SceneObject& bar = box(root, "topBar", "top-bar");
-    Button& home = button(bar, "GoHome", "icon-button back", [&navigation] { navigation.GoToScene("Home"); });
-    home.object().addComponent<Label>("‹");
-    language.onApplied([&home](int code) { home.setAccessibleName(code == Language::english ? "Home" : "Accueil"); });
-    bilingual(bar, language, "title", "Adjectifs", "Adjectives", "game-title");
-
-    SceneObject& turn = box(root, "turn", "turn");
-    bilingual(turn, language, "turnCaption", "Au tour de", "Now guessing", "turn-caption");
-    game.textNamePlayer = &label(turn, "textNamePlayer", "", "player-name");
-
-    SceneObject& card = box(root, "card", "card");
-    box(card, "cardPicture", "card-picture").addComponent<Image>("img/game5.svg");
-    bilingual(card, language, "cardCaption", "À faire deviner", "Make them guess", "card-caption");
-    game.textAdverbe = &label(card, "textAdverbe", "", "card-text");
-
-    bilingual(root, language, "rule",
-              "Un joueur doit essayer de deviner un adjectif. Il peut demander aux autres joueurs de répondre à une "
-              "question ou d'effectuer une action (ex : conduire une voiture). Vous devez y répondre en fonction de "
-              "l'adjectif.",
-              "One player tries to guess an adjective. They can ask the others to answer a question or to act "
-              "something out (for example, driving a car), and the others must do it in the manner of the adjective.",
-              "rule");
-
-    Button& next = button(root, "NextPlayer", "primary", [&game] { game.NextPlayer(); });
-    bilingual(next.object(), language, "nextCaption", "Joueur suivant", "Next player");
+    auto& game = screen.logic.addComponent<Game5Controller>();
+    game.textNamePlayer = screen.playerName;
+    game.textAdverbe = screen.card;
+    screen.onAction([&game] { game.NextPlayer(); });
 }

@@ -1,118 +1,251 @@
-#include <array>
 #include <string>
 
 #include "../engine/SceneObject.h"
+#include "../engine/widgets/Animation.h"
 #include "../engine/widgets/Button.h"
+#include "../engine/widgets/Dialog.h"
 #include "../engine/widgets/Image.h"
 #include "../engine/widgets/InputField.h"
 #include "../engine/widgets/Label.h"
 #include "../engine/widgets/LoadingBar.h"
 #include "../engine/widgets/ModalWindow.h"
+#include "../engine/widgets/NotificationPopup.h"
 #include "../engine/widgets/Slider.h"
 #include "../players/Players.h"
+#include "../shell/ActiveConstraint.h"
+#include "../shell/AdServiceManager.h"
+#include "../shell/EventClickScript.h"
+#include "../shell/GDPRManager.h"
+#include "../shell/HomeController.h"
 #include "../shell/Language.h"
 #include "../shell/LanguageManager.h"
+#include "../shell/MusicController.h"
+#include "../shell/MysteryGameControllerHomePage.h"
+#include "../shell/SandClockAnimation.h"
 #include "../shell/SceneController.h"
 #include "AppScenes.h"
+#include "GameCatalogue.h"
 #include "SceneKit.h"
+#include "SoundControls.h"
 
 using namespace SceneKit;
 
 namespace {
 
-// The players menu: a window over the home screen with the count, eight name fields and the
-// launch control.
+// The players menu: the count, eight name fields and the launch control.
 ModalWindow& buildPlayersMenu(SceneObject& root, SceneController& launcher, LanguageManager& language) {
-    SceneObject& menu = box(root, "PlayersMenu", "players-menu");
-    auto& window = menu.addComponent<ModalWindow>();
-    auto& players = menu.addComponent<Players>();
-    menu.setActive(false);
+    ModalWindow& menu = window(root, language, "PlayersMenu", "Qui joue ?", "Who's playing?");
+    SceneObject& content = body(menu);
+    // The menu's start step runs the first time the window is shown.
+    auto& players = menu.window().addComponent<Players>();
 
-    SceneObject& sheet = box(menu, "sheet", "sheet");
-    SceneObject& head = box(sheet, "sheetHead", "sheet-head");
-    bilingual(head, language, "playersTitle", "Qui joue ?", "Who's playing?", "sheet-title");
-    Button& close = button(head, "ClosePlayersMenu", "icon-button close", {});
-    close.object().addComponent<Label>("×");
-    window.setCloseControl(close);
-
-    SceneObject& count = box(sheet, "count", "count-row");
+    SceneObject& count = box(content, "count", "count-row");
     players.textJoueurs = &label(count, "textJoueurs", "", "count-label");
     players.textPlayers = &label(count, "textPlayers", "", "count-label");
     language.FR_Items.push_back(&players.textJoueurs->object());
     language.EN_Items.push_back(&players.textPlayers->object());
     auto& slider = box(count, "slider", "count-slider").addComponent<Slider>(2.0f, 8.0f, true);
     slider.onValueChanged([&players](Slider& changed) { players.GetNumber(changed); });
+    accessibleName(slider, language, "Nombre de joueurs", "Number of players");
     players.slider = &slider;
 
-    SceneObject& names = box(sheet, "names", "name-list");
+    SceneObject& names = box(content, "names", "name-list");
     for (int i = 0; i < 8; ++i) {
         auto& field = box(names, std::to_string(i + 1), "name-field").addComponent<InputField>();
         field.onValueChanged([&players](InputField& edited) { players.SaveNamePlayer(edited); });
         players.inputFields[i] = &field;
     }
-    // The placeholders and the close control's name follow the language switch.
-    language.onApplied([&players, &close](int code) {
+    // The placeholders, which also name the fields, follow the language switch.
+    language.onApplied([&players](int code) {
         const bool english = code == Language::english;
-        for (int i = 0; i < 8; ++i)
-            players.inputFields[i]->setPlaceholder((english ? "Player " : "Joueur ") + std::to_string(i + 1));
-        close.setAccessibleName(english ? "Close" : "Fermer");
+        for (int i = 0; i < 8; ++i) {
+            const std::string name = (english ? "Player " : "Joueur ") + std::to_string(i + 1);
+            players.inputFields[i]->setPlaceholder(name);
+            players.inputFields[i]->setAccessibleName(name);
+        }
     });
 
-    Button& launch = button(sheet, "Launch", "primary launch", [&launcher] { launcher.GoToGameChoosen(true); });
+    Button& launch = button(content, "Launch", "primary launch", [&launcher] { launcher.GoToGameChoosen(true); });
     bilingual(launch.object(), language, "launchCaption", "C'est parti !", "Let's play!");
-    return window;
+    return menu;
 }
 
 void buildLoadingWindow(SceneObject& root, SceneController& launcher, LanguageManager& language) {
     SceneObject& window = box(root, "loadingWindows", "loading-window");
     window.setActive(false);
     SceneObject& card = box(window, "loadingCard", "loading-card");
+    SceneObject& hourglass = box(card, "hourglass", "hourglass");
+    hourglass.addComponent<Image>("img/hourglass.svg");
+    hourglass.addComponent<Animation>("spin");
+    hourglass.addComponent<SandClockAnimation>();
     bilingual(card, language, "loadingText", "Chargement…", "Loading…", "loading-text");
     launcher.loadingBar = &box(card, "loadingBar", "loading-bar").addComponent<LoadingBar>();
     launcher.loadingWindows = &window;
 }
 
-// A game tile: records the game and opens the players menu.
-void buildTile(SceneObject& tiles, int game, std::string frenchTitle, std::string englishTitle,
-               std::string frenchLine, std::string englishLine, SceneController& launcher,
-               ModalWindow& playersMenu, LanguageManager& language) {
-    const std::string scene = "Game" + std::to_string(game);
-    Button& tile = button(tiles, "Choose" + scene, "tile", [&launcher, &playersMenu, scene] {
-        launcher.SendGameChoosen(scene);
-        playersMenu.open();
+// The tiles, one per game. A tile whose game is built records it and opens the players menu;
+// the others say they are coming soon. A finger on any tile shows its description.
+void buildTiles(SceneObject& root, SceneObject& controller, SceneController& launcher, ModalWindow& playersMenu,
+                LanguageManager& language, MusicController& music) {
+    SceneObject& popup = box(root, "popupDescription", "popup description");
+    popup.setActive(false);
+    auto& description = popup.addComponent<NotificationPopup>(5.0);
+    Label& textPopup = label(popup, "textPopup", "", "popup-text");
+
+    auto& mystery = controller.addComponent<MysteryGameControllerHomePage>();
+    SceneObject& tiles = box(root, "tiles", "tile-grid");
+    for (const GameEntry& game : gameCatalogue()) {
+        const std::string number = std::to_string(game.number);
+        Button& tile = button(tiles, "ChooseGame" + number, "tile", {});
+        tile.object().addClass("tile-game" + number);
+        Image& picture = box(tile.object(), "picture" + number, "tile-picture").addComponent<Image>(game.picture());
+        bilingual(tile.object(), language, "title" + number, std::string(game.title.fr), std::string(game.title.en),
+                  "tile-title");
+        bilingual(tile.object(), language, "line" + number, std::string(game.line.fr), std::string(game.line.en),
+                  "tile-line");
+
+        auto& pointer = tile.object().addComponent<EventClickScript>();
+        pointer.descriptionRegleFR = game.description.fr;
+        pointer.descriptionRegleEN = game.description.en;
+        pointer.textPopup = &textPopup;
+        pointer.popup = &description;
+        tile.onPointerEnter([&pointer] { pointer.OnPointerEnter(); });
+
+        if (game.number == 9) {
+            mystery.textGameTitleFR = {tiles.findDescendant("title9FR")->getComponent<Label>()};
+            mystery.textGameTitleEN = {tiles.findDescendant("title9EN")->getComponent<Label>()};
+            mystery.imageGameMystery = &picture;
+            mystery.imageGameMysteryTile = game.picture();
+            mystery.eventClickScript = &pointer;
+        }
+        if (!game.built()) {
+            tile.object().addClass("soon");
+            bilingual(tile.object(), language, "soon" + number, "Bientôt", "Coming soon", "tile-soon");
+            tile.onClick([&pointer] { pointer.OnPointerEnter(); });
+            continue;
+        }
+        if (game.number == 9) {
+            tile.onClick([&mystery, &music] {
+                music.PlaySoundEffect();
+                mystery.ClickMysteryButton();
+            });
+            continue;
+        }
+        tile.onClick([&launcher, &playersMenu, &music, scene = std::string(game.scene)] {
+            music.PlaySoundEffect();
+            launcher.SendGameChoosen(scene);
+            playersMenu.open();
+        });
+    }
+}
+
+// The first-launch window: what the app is, how to pass the phone, and that it plays offline
+// with no account, no ads and no tracking.
+void buildWelcome(SceneObject& root, HomeController& home, LanguageManager& language) {
+    ModalWindow& welcome = window(root, language, "panelToShow", "Bienvenue !", "Welcome!");
+    bilingualText(body(welcome), language, "welcomeText",
+                  "Tour de table réunit quatorze jeux à jouer à plusieurs autour d'un seul téléphone.\n\n"
+                  "Choisissez un jeu, entrez les prénoms, puis faites passer le téléphone : l'écran dit toujours à "
+                  "qui c'est le tour.\n\n"
+                  "L'application marche hors ligne, sans compte, sans publicité et sans pistage. Vos réglages restent "
+                  "sur ce téléphone.",
+                  "Tour de table brings together fourteen games to play as a group around a single phone.\n\n"
+                  "Pick a game, type in the names, then pass the phone around: the screen always says whose turn it "
+                  "is.\n\n"
+                  "The app works offline, with no account, no ads and no tracking. Your settings stay on this phone.",
+                  "window-text");
+    Button& done = button(body(welcome), "FirstOpeningDone", "primary", [&welcome, &home] {
+        home.FirstOpeningDone();
+        welcome.close();
     });
-    tile.object().addClass("tile-" + scene);
-    box(tile.object(), "picture" + std::to_string(game), "tile-picture").addComponent<Image>("img/game" + std::to_string(game) + ".svg");
-    bilingual(tile.object(), language, "title" + std::to_string(game), std::move(frenchTitle), std::move(englishTitle), "tile-title");
-    bilingual(tile.object(), language, "line" + std::to_string(game), std::move(frenchLine), std::move(englishLine), "tile-line");
+    bilingual(done.object(), language, "firstOpeningDoneCaption", "Compris !", "Got it!");
+    home.panelToShow = &welcome;
+}
+
+// The warning panel: play safe, nobody has to drink.
+SceneObject& buildWarning(SceneObject& root, LanguageManager& language) {
+    SceneObject& panel = box(root, "panelWarning", "window-shade");
+    auto& dialog = panel.addComponent<Dialog>();
+    accessibleName(dialog, language, "Jouez prudemment", "Play safe");
+    panel.setActive(false);
+    SceneObject& sheet = box(panel, "warningSheet", "sheet");
+    bilingualText(sheet, language, "warningTitle", "Jouez prudemment", "Play safe", "sheet-title");
+    bilingualText(sheet, language, "warningText",
+                  "Certains jeux, comme les gages, font boire celui qui perd. Personne n'est obligé de boire : "
+                  "l'eau et les jus comptent aussi. Ne prenez jamais le volant après avoir bu, et faites des pauses.",
+                  "Some games, such as the dares, make the loser drink. Nobody has to drink: water and juice count "
+                  "too. Never drive after drinking, and take breaks.",
+                  "window-text");
+    Button& close = button(sheet, "CloseWarning", "primary", [&panel] { panel.setActive(false); });
+    bilingual(close.object(), language, "closeWarningCaption", "D'accord", "OK");
+    return panel;
+}
+
+// The consent dialog, asked once.
+void buildConsent(SceneObject& root, LanguageManager& language) {
+    SceneObject& holder = box(root, "GDPRManager", "logic-holder");
+    auto& consent = holder.addComponent<GDPRManager>();
+    SceneObject& panel = box(holder, "panelGDPR", "consent");
+    auto& dialog = panel.addComponent<Dialog>();
+    accessibleName(dialog, language, "Votre choix", "Your choice");
+    panel.setActive(false);
+    SceneObject& sheet = box(panel, "consentSheet", "sheet");
+    bilingualText(sheet, language, "consentTitle", "Votre choix", "Your choice", "sheet-title");
+    bilingualText(sheet, language, "consentText",
+                  "Cette application n'affiche aucune publicité et n'envoie rien. Acceptez-vous que le service "
+                  "publicitaire intégré, qui reste inactif, utilise vos données si la publicité était un jour "
+                  "activée ? Votre réponse ne change rien au jeu.",
+                  "This app shows no ads and sends nothing. Do you agree that the built-in advertising service, "
+                  "which stays inactive, may use your data if ads were ever turned on? Your answer changes nothing "
+                  "in the games.",
+                  "window-text");
+    SceneObject& answers = box(sheet, "consentAnswers", "consent-answers");
+    Button& refuse = button(answers, "RefuseConsent", "secondary", [&consent] { consent.SetConsentment(false); });
+    bilingual(refuse.object(), language, "refuseCaption", "Refuser", "Refuse");
+    Button& accept = button(answers, "AcceptConsent", "primary", [&consent] { consent.SetConsentment(true); });
+    bilingual(accept.object(), language, "acceptCaption", "Accepter", "Accept");
+    consent.panelGDPR = &panel;
 }
 
 }  // namespace
 
 void buildHome(SceneObject& root) {
     root.addClass("home");
+    buildMusicObject(root);
     SceneObject& controller = box(root, "SceneController", "logic");
     auto& launcher = controller.addComponent<SceneController>();
     auto& language = controller.addComponent<LanguageManager>();
+    auto& home = controller.addComponent<HomeController>();
+    box(root, "AdServiceManager", "logic").addComponent<AdServiceManager>();
 
     SceneObject& bar = box(root, "topBar", "top-bar");
     label(bar, "appTitle", "Tour de table", "app-title");
     SceneObject& switcher = box(bar, "languageSwitch", "segmented");
-    SceneObject& french = button(switcher, "SetFrench", "segment", [&language] { language.SetLanguage(Language::french); }).object();
-    french.addComponent<Label>("FR");
-    SceneObject& english = button(switcher, "SetEnglish", "segment", [&language] { language.SetLanguage(Language::english); }).object();
-    english.addComponent<Label>("EN");
+    Button& french = button(switcher, "SetFrench", "segment", [&language] { language.SetLanguage(Language::french); });
+    french.object().addComponent<Label>("FR");
+    Button& english = button(switcher, "SetEnglish", "segment", [&language] { language.SetLanguage(Language::english); });
+    english.object().addComponent<Label>("EN");
+    french.setAccessibleName("Français");
+    english.setAccessibleName("English");
     // The switch shows which language is on.
     language.onApplied([&french, &english](int code) {
-        french.setClass("selected", code == Language::french);
-        english.setClass("selected", code == Language::english);
+        french.object().setClass("selected", code == Language::french);
+        english.object().setClass("selected", code == Language::english);
     });
+    MusicController& music = buildSoundControls(bar, root, language);
 
     bilingual(root, language, "intro", "Choisissez un jeu, passez le téléphone.", "Pick a game, pass the phone.", "intro");
-
-    SceneObject& tiles = box(root, "tiles", "tile-grid");
     ModalWindow& playersMenu = buildPlayersMenu(root, launcher, language);
-    buildTile(tiles, 5, "Adjectifs", "Adjectives", "Devine l'humeur qu'on te joue", "Guess the mood they act out",
-              launcher, playersMenu, language);
+    buildTiles(root, controller, launcher, playersMenu, language, music);
+
+    SceneObject& footer = box(root, "footer", "home-footer");
+    SceneObject& warning = buildWarning(root, language);
+    Button& showWarning = button(footer, "ShowWarning", "link-button", [&home, &warning] { home.ShowPanelWarning(warning); });
+    bilingual(showWarning.object(), language, "showWarningCaption", "Jouer prudemment", "Play safe");
+    Button& showWelcome = button(footer, "ShowFirstMessage", "link-button", [&home] { home.ShowFirstMessage(); });
+    bilingual(showWelcome.object(), language, "showWelcomeCaption", "Comment ça marche ?", "How does it work?");
+
+    buildWelcome(root, home, language);
+    buildConsent(root, language);
     buildLoadingWindow(root, launcher, language);
 }

@@ -6,7 +6,9 @@
 class Button;
 class Label;
 class LanguageManager;
+class ModalWindow;
 class SceneObject;
+class Widget;
 
 // Small builders shared by the scenes: a labelled object, a button, and a text written in
 // both languages as two objects that the scene's language switch shows in turn.
@@ -20,4 +22,19 @@ Button& button(SceneObject& parent, std::string name, std::string_view look, std
 // Two labels, name + "FR" and name + "EN", shown by language.
 void bilingual(SceneObject& parent, LanguageManager& language, const std::string& name, std::string french,
                std::string english, std::string_view look = {});
+// One label holding both texts, showing the one of the language applied.
+Label& bilingualText(SceneObject& parent, LanguageManager& language, std::string name, std::string french,
+                     std::string english, std::string_view look = {});
+// A name read out for the widget, in the language applied.
+void accessibleName(Widget& widget, LanguageManager& language, std::string french, std::string english);
+// An icon button: a picture and a spoken name in both languages.
+Button& iconButton(SceneObject& parent, std::string name, std::string_view look, std::string_view picture,
+                   LanguageManager& language, std::string french, std::string english, std::function<void()> action);
+// A window over the scene: a holder named name that stays shown and carries the ModalWindow,
+// and the window itself, name + "Window", hidden until opened, with a title (its accessible
+// name) and a close control name + "Close". Content goes in body(window).
+ModalWindow& window(SceneObject& parent, LanguageManager& language, const std::string& name, std::string titleFR,
+                    std::string titleEN, std::string_view look = "sheet");
+// Where a window's content goes.
+SceneObject& body(ModalWindow& window);
 }  // namespace SceneKit

@@ -5,6 +5,8 @@
 #include "../engine/services/Device.h"
 #include "../engine/services/PreferenceStore.h"
 #include "../engine/widgets/LoadingBar.h"
+#include "AdServiceManager.h"
+#include "HomeController.h"
 #include "PreferenceKeys.h"
 
 void SceneController::start() { services().device.setFullScreen(false); }
@@ -18,9 +20,14 @@ void SceneController::GoToGameChoosen(bool enableAsynchronously) {
     } else {
         context().scenes.load(services().store.getString(Keys::gameChoosen));
     }
+    AdServiceManager::instance(object().world()).HideBanner();
 }
 
-void SceneController::GoToSceneByName(std::string_view name) { context().scenes.load(name); }
+void SceneController::GoToSceneByName(std::string_view name) {
+    // Navigation is refused while the home rules are on screen.
+    if (auto* home = sibling<HomeController>(); home && home->rulesAreShown) return;
+    context().scenes.load(name);
+}
 
 bool SceneController::launching() const { return operation && !operation->isDone(); }
 

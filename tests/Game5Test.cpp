@@ -12,6 +12,7 @@ namespace {
 // The adjective game launched from the home screen as a group would.
 struct AdjectiveGame : ::testing::Test {
     HeadlessApp app;
+    void SetUp() override { app.returningUser(); }
     void launch(std::initializer_list<const char*> names) {
         app.open();
         app.tap("ChooseGame5");

@@ -26,7 +26,10 @@ void tapInOneFrame(HeadlessApp& app, std::initializer_list<const char*> names) {
 
 struct LaunchedGame : ::testing::Test {
     HeadlessApp app;
-    void SetUp() override { app.fetcher.files["img/game5.svg"] = "<svg/>"; }
+    void SetUp() override {
+        app.fetcher.files["img/game5.svg"] = "<svg/>";
+        app.returningUser();
+    }
     void openMenu(std::initializer_list<const char*> names) {
         app.open();
         app.tap("ChooseGame5");
@@ -125,7 +128,7 @@ TEST_F(LaunchedGame, ASliderMovedAsTheMenuClosesShowsTheCountTheMenuKept) {
     openMenu({});
     app.slide("slider", 4);
     // The slider's event comes after the close in the same frame: the menu refuses it.
-    app.engine().post({app.view.findByName("ClosePlayersMenu"), EventType::Tap, ""});
+    app.engine().post({app.view.findByName("PlayersMenuClose"), EventType::Tap, ""});
     app.engine().post({app.view.findByName("slider"), EventType::Input, "6"});
     app.view.setValue(app.view.findByName("slider"), "6");
     app.step();
@@ -145,13 +148,13 @@ TEST_F(LaunchedGame, BackDuringALaunchCallsItOffThenClosesTheMenuOnePressAtATime
     ASSERT_TRUE(app.shown("loadingWindows"));
     app.pressBack();
     EXPECT_FALSE(app.shown("loadingWindows"));
-    EXPECT_TRUE(app.shown("PlayersMenu"));
+    EXPECT_TRUE(app.shown("PlayersMenuWindow"));
     EXPECT_TRUE(app.backKeyTrap.catching);
     app.fetcher.advance(1.0);
     app.step(2);
     EXPECT_EQ(app.scene(), "Home");  // the load called off never opens
     app.pressBack();
-    EXPECT_FALSE(app.shown("PlayersMenu"));
+    EXPECT_FALSE(app.shown("PlayersMenuWindow"));
     EXPECT_FALSE(app.backKeyTrap.catching);  // back on the bare home screen leaves the app
     // A new launch after that goes through.
     app.tap("ChooseGame5");

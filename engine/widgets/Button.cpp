@@ -15,12 +15,6 @@ void Button::onPointerEnter(std::function<void()> action) {
     changed();
 }
 
-void Button::setAccessibleName(std::string_view name) {
-    if (name == accessibleName_) return;
-    accessibleName_ = std::string(name);
-    changed();
-}
-
 void Button::mount(View& view, ElementId id, std::string_view tag) {
     if (tag == "button") view.setAttribute(id, "type", "button");
     view.listen(id, EventType::Tap);
@@ -28,7 +22,6 @@ void Button::mount(View& view, ElementId id, std::string_view tag) {
 
 void Button::render(View& view, ElementId id) {
     view.setAttribute(id, "aria-disabled", interactable_ ? "false" : "true");
-    if (!accessibleName_.empty()) view.setAttribute(id, "aria-label", accessibleName_);
     if (onPointerEnter_ && !listensForPointer_) {
         view.listen(id, EventType::PointerEnter);
         listensForPointer_ = true;

@@ -16,8 +16,6 @@ public:
     void click();
     // Sets what the pointer coming over the button does.
     void onPointerEnter(std::function<void()> action);
-    // The name read out for a button whose caption is a symbol.
-    void setAccessibleName(std::string_view name);
     // The selectable flag: an unselectable button ignores taps and looks disabled.
     bool interactable() const { return interactable_; }
     void setInteractable(bool on);
@@ -31,7 +29,6 @@ public:
 private:
     std::function<void()> onClick_;
     std::function<void()> onPointerEnter_;
-    std::string accessibleName_;
     bool interactable_ = true;
     bool listensForPointer_ = false;
 };

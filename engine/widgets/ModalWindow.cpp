@@ -2,17 +2,29 @@
 
 #include "../Input.h"
 #include "Button.h"
+#include "Dialog.h"
+
+void ModalWindow::setWindow(SceneObject& window) {
+    window_ = &window;
+    dialog_ = window.getComponent<Dialog>();
+    if (!dialog_) dialog_ = &window.addComponent<Dialog>();
+    window.setActive(false);
+}
+
+void ModalWindow::open() {
+    if (window_) window_->setActive(true);
+}
+
+void ModalWindow::close() {
+    if (window_) window_->setActive(false);
+}
+
+bool ModalWindow::isOpen() const { return window_ && window_->activeInHierarchy(); }
 
 void ModalWindow::setCloseControl(Button& button) {
     button.onClick([this] { close(); });
 }
 
-void ModalWindow::mount(View& view, ElementId id, std::string_view) {
-    view.setAttribute(id, "role", "dialog");
-    view.setAttribute(id, "aria-modal", "true");
-    view.setClass(id, "modal", true);
-}
-
 void ModalWindow::update() {
-    if (closesOnBack_ && context().input.consumeBackKey()) close();
+    if (closesOnBack_ && isOpen() && context().input.consumeBackKey()) close();
 }

@@ -2,15 +2,23 @@
 #include "../Widget.h"
 
 class Button;
+class Dialog;
 
-// A window over the scene, hidden until opened, with its own close control.
+// A window over the scene with its own close control. The component sits on a holder that
+// stays shown, so the scene finds the window by the holder's name whether it is open or not;
+// the window itself, set with setWindow, is hidden until opened.
 class ModalWindow : public Widget {
 public:
+    // The object shown as the window; it becomes a dialog and is hidden until opened.
+    void setWindow(SceneObject& window);
+    SceneObject& window() const { return *window_; }
+    // The window's dialog role, which carries its accessible name.
+    Dialog& dialog() const { return *dialog_; }
     // Shows the window.
-    void open() { object().setActive(true); }
+    void open();
     // Hides the window.
-    void close() { object().setActive(false); }
-    bool isOpen() const { return object().activeInHierarchy(); }
+    void close();
+    bool isOpen() const;
     // Makes a button close the window.
     void setCloseControl(Button& button);
     // Whether the back key closes the window (true unless the scene says otherwise).
@@ -18,10 +26,10 @@ public:
 
     // Closes the window when the back key went down and nothing before it took the press.
     void update() override;
-    bool wantsBackKey() const override { return closesOnBack_; }
-
-    void mount(View& view, ElementId id, std::string_view tag) override;
+    bool wantsBackKey() const override { return closesOnBack_ && isOpen(); }
 
 private:
+    SceneObject* window_ = nullptr;
+    Dialog* dialog_ = nullptr;
     bool closesOnBack_ = true;
 };

@@ -11,6 +11,11 @@ HeadlessApp::HeadlessApp(SceneRegistry scenes)
     : services_{store, random, log, device, audio, ads, fetcher, backKeyTrap},
       engine_(services_, view, std::move(scenes)) {}
 
+void HeadlessApp::returningUser() {
+    store.setInt("FirstLaunch", 1);
+    store.setInt("GDPR", 1);
+}
+
 void HeadlessApp::open(std::string_view scene) {
     engine_.open(scene);
     step();

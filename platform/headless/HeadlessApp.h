@@ -27,6 +27,8 @@ public:
     // The app's own scenes, or the given ones.
     HeadlessApp();
     explicit HeadlessApp(SceneRegistry scenes);
+    // Stores what a returning user has: the first-launch window dismissed and consent given.
+    void returningUser();
     // Loads the first scene (the home screen unless named) and steps one frame to show it.
     void open(std::string_view scene = "Home");
     // Steps frames.

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-AudioSourceId RecordingAudio::createSource(std::string_view path) {
-    sources.push_back({std::string(path)});
+AudioSourceId RecordingAudio::createSource(ClipMaker clip, std::string_view mixerParameter, bool loop) {
+    sources.push_back({clip, std::string(mixerParameter), loop});
     return static_cast<AudioSourceId>(sources.size() - 1);
 }
 
@@ -12,7 +12,8 @@ static RecordingAudio::Source* sourceAt(std::vector<RecordingAudio::Source>& sou
 }
 
 void RecordingAudio::play(AudioSourceId id) {
-    if (auto* source = sourceAt(sources, id); source && !source->playing) {
+    // A looping source already playing goes on; a sound effect starts again.
+    if (auto* source = sourceAt(sources, id); source && !(source->loop && source->playing)) {
         source->playing = true;
         ++source->plays;
     }
@@ -25,10 +26,6 @@ void RecordingAudio::pause(AudioSourceId id) {
 bool RecordingAudio::isPlaying(AudioSourceId id) {
     auto* source = sourceAt(sources, id);
     return source && source->playing;
-}
-
-void RecordingAudio::setLoop(AudioSourceId id, bool loop) {
-    if (auto* source = sourceAt(sources, id)) source->loop = loop;
 }
 
 float RecordingAudio::mixerDecibels(std::string_view parameter) {

@@ -37,16 +37,16 @@ public:
 class RecordingAudio : public Audio {
 public:
     struct Source {
-        std::string path;
-        bool playing = false;
+        ClipMaker clip = nullptr;
+        std::string mixerParameter;
         bool loop = false;
-        int plays = 0;
+        bool playing = false;
+        int plays = 0;  // times playback started
     };
-    AudioSourceId createSource(std::string_view path) override;
+    AudioSourceId createSource(ClipMaker clip, std::string_view mixerParameter, bool loop) override;
     void play(AudioSourceId source) override;
     void pause(AudioSourceId source) override;
     bool isPlaying(AudioSourceId source) override;
-    void setLoop(AudioSourceId source, bool loop) override;
     void setMixerDecibels(std::string_view parameter, float decibels) override { mixer[std::string(parameter)] = decibels; }
     float mixerDecibels(std::string_view parameter) override;
     std::vector<Source> sources;

@@ -27,10 +27,11 @@ void tdt_set_fullscreen(int on);
 void tdt_catch_back(int on);
 // Starts fetching a packaged file; progress and completion come back through the exports.
 void tdt_fetch(int request, const char* path, std::uint32_t size);
-// Audio elements.
-void tdt_audio_create(int source, const char* path, std::uint32_t size);
+// Web Audio: a source routed through a mixer parameter's gain, its clip once made (mono
+// samples), playback, and a parameter's gain as a linear factor.
+void tdt_audio_source(int source, const char* parameter, std::uint32_t size, int loop);
+void tdt_audio_clip(int source, const float* samples, std::uint32_t count, int sampleRate);
 void tdt_audio_play(int source);
 void tdt_audio_pause(int source);
-void tdt_audio_loop(int source, int loop);
-void tdt_audio_volume(int source, double volume);
+void tdt_audio_gain(const char* parameter, std::uint32_t size, double gain);
 }

@@ -26,17 +26,31 @@ void WebDevice::openUrl(std::string_view url) { tdt_open_url(url.data(), static_
 
 void WebDevice::setFullScreen(bool on) { tdt_set_fullscreen(on ? 1 : 0); }
 
-AudioSourceId WebAudio::createSource(std::string_view path) {
+AudioSourceId WebAudio::createSource(ClipMaker clip, std::string_view mixerParameter, bool loop) {
     const AudioSourceId id = next_++;
-    sources_[id] = {};
-    tdt_audio_create(id, path.data(), static_cast<std::uint32_t>(path.size()));
-    applyVolume(id);
+    Source& source = sources_[id];
+    source.clip = clip;
+    source.loop = loop;
+    tdt_audio_source(id, mixerParameter.data(), static_cast<std::uint32_t>(mixerParameter.size()), loop ? 1 : 0);
+    if (unlocked_) makeClip(id, source);
     return id;
+}
+
+void WebAudio::makeClips() {
+    unlocked_ = true;
+    for (auto& [id, source] : sources_) makeClip(id, source);
+}
+
+void WebAudio::makeClip(AudioSourceId id, Source& source) {
+    if (source.made || !source.clip) return;
+    source.made = true;
+    const AudioClip clip = source.clip();
+    tdt_audio_clip(id, clip.samples.data(), static_cast<std::uint32_t>(clip.samples.size()), clip.sampleRate);
 }
 
 void WebAudio::play(AudioSourceId id) {
     if (auto it = sources_.find(id); it != sources_.end()) {
-        it->second.playing = true;
+        it->second.playing = it->second.loop;
         tdt_audio_play(id);
     }
 }
@@ -53,28 +67,15 @@ bool WebAudio::isPlaying(AudioSourceId id) {
     return it != sources_.end() && it->second.playing;
 }
 
-void WebAudio::setLoop(AudioSourceId id, bool loop) {
-    if (auto it = sources_.find(id); it != sources_.end()) {
-        it->second.loop = loop;
-        tdt_audio_loop(id, loop ? 1 : 0);
-        applyVolume(id);
-    }
-}
-
 void WebAudio::setMixerDecibels(std::string_view parameter, float decibels) {
+    if (!std::isfinite(decibels)) return;
     mixer_[std::string(parameter)] = decibels;
-    for (const auto& [id, source] : sources_) applyVolume(id);
+    tdt_audio_gain(parameter.data(), static_cast<std::uint32_t>(parameter.size()), std::pow(10.0, decibels / 20.0));
 }
 
 float WebAudio::mixerDecibels(std::string_view parameter) {
     auto it = mixer_.find(parameter);
     return it == mixer_.end() ? 0.0f : it->second;
-}
-
-void WebAudio::applyVolume(AudioSourceId id) {
-    const bool music = sources_[id].loop;
-    const float decibels = mixerDecibels("Master") + mixerDecibels(music ? "Music" : "Effects");
-    tdt_audio_volume(id, std::clamp(std::pow(10.0, decibels / 20.0), 0.0, 1.0));
 }
 
 std::shared_ptr<FetchRequest> WebFetcher::fetch(std::string_view path) {

@@ -36,40 +36,32 @@ public:
     void setFullScreen(bool on) override;
 };
 
-// Sound through audio elements; a source's volume follows the mixer's "Master" and its own
-// group parameter ("Music" for looping sources, "Effects" for the others).
+// Sound through Web Audio: each mixer parameter is a gain node, each source a clip played
+// through one of them. The page makes its audio context on the user's first touch, as browsers
+// require; the clips are made then (makeClips), and what was asked to play before starts.
 class WebAudio : public Audio {
 public:
-    AudioSourceId createSource(std::string_view path) override;
+    AudioSourceId createSource(ClipMaker clip, std::string_view mixerParameter, bool loop) override;
     void play(AudioSourceId source) override;
     void pause(AudioSourceId source) override;
     bool isPlaying(AudioSourceId source) override;
-    void setLoop(AudioSourceId source, bool loop) override;
     void setMixerDecibels(std::string_view parameter, float decibels) override;
     float mixerDecibels(std::string_view parameter) override;
+    // Makes every source's clip and hands it to the page (called once sound is allowed).
+    void makeClips();
 
 private:
     struct Source {
-        bool playing = false;
+        ClipMaker clip = nullptr;
         bool loop = false;
+        bool playing = false;
+        bool made = false;
     };
-    void applyVolume(AudioSourceId source);
+    void makeClip(AudioSourceId id, Source& source);
     std::map<AudioSourceId, Source> sources_;
     std::map<std::string, float, std::less<>> mixer_;
     AudioSourceId next_ = 1;
-};
-
-// The advertising stand-in: the service is told what it would be told, shows nothing and
-// sends nothing.
-class StandInAdService : public AdService {
-public:
-    void initialise() override { initialised_ = true; }
-    void setConsent(bool given) override { consent_ = given; }
-    void dismissBanner() override {}
-
-private:
-    bool initialised_ = false;
-    bool consent_ = false;
+    bool unlocked_ = false;
 };
 
 // Fetches packaged files with the browser's fetch; the page reports progress between frames.

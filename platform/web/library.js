@@ -22,13 +22,19 @@ mergeInto(LibraryManager.library, {
     // A string of the module's memory, given by its address and byte length (never ended by
     // a NUL: a name may hold one).
     read: function (pointer, size) {
+      if (!TDT.decoder) TDT.decoder = new TextDecoder();
       return TDT.decoder.decode(HEAPU8.subarray(pointer, pointer + size));
+    },
+
+    encode: function (text) {
+      if (!TDT.encoder) TDT.encoder = new TextEncoder();
+      return TDT.encoder.encode(TDT.wellFormed(String(text)));
     },
 
     // Copies a page string, made well-formed, into the module's memory for one call, which
     // receives its address and byte length.
     withString: function (text, use) {
-      var bytes = TDT.encoder.encode(TDT.wellFormed(String(text)));
+      var bytes = TDT.encode(text);
       var pointer = _malloc(bytes.length + 1);
       HEAPU8.set(bytes, pointer);
       try { return use(pointer, bytes.length); } finally { _free(pointer); }
@@ -193,8 +199,6 @@ mergeInto(LibraryManager.library, {
   tdt_start: function () {
     TDT.elements = new Map();
     TDT.ids = new WeakMap();
-    TDT.decoder = new TextDecoder();
-    TDT.encoder = new TextEncoder();
     TDT.audio = new Map();
     TDT.elements.set(0, document.getElementById('app'));
     document.addEventListener('keydown', function (event) {
@@ -218,7 +222,7 @@ mergeInto(LibraryManager.library, {
       return 0;
     }
     if (value === null) return 0;
-    var bytes = TDT.encoder.encode(TDT.wellFormed(value));
+    var bytes = TDT.encode(value);
     var pointer = _malloc(bytes.length + 1);
     HEAPU8.set(bytes, pointer);
     HEAPU32[size >> 2] = bytes.length;
@@ -302,32 +306,117 @@ mergeInto(LibraryManager.library, {
     })();
   },
 
-  tdt_audio_create__deps: ['$TDT'],
-  tdt_audio_create: function (source, path, pathSize) {
-    var audio = new Audio();
-    audio.preload = 'auto';
-    audio.src = TDT.read(path, pathSize);
-    TDT.audio.set(source, audio);
+  // Sound over Web Audio. Browsers let a page play sound only after a touch, so the audio
+  // context is made on the first one; until then the page only remembers what should play.
+  // A device without Web Audio stays silent, with one line in the console.
+  $TDTSound__deps: ['$TDT'],
+  $TDTSound: {
+    context: null,
+    gains: {}, // mixer parameter -> { gain (linear), node }
+    sources: {}, // id -> { parameter, loop, buffer, playing, node, startedAt, offset }
+
+    unlock: function () {
+      if (TDTSound.context || TDT.dead) return;
+      var AudioContextClass = window.AudioContext || window.webkitAudioContext;
+      try {
+        if (!AudioContextClass) throw new Error('no Web Audio');
+        TDTSound.context = new AudioContextClass();
+        if (TDTSound.context.resume) TDTSound.context.resume().catch(function () {});
+      } catch (error) {
+        console.log('Sound is unavailable on this device; the games play on in silence.');
+        TDTSound.unlock = function () {};
+        return;
+      }
+      for (var parameter in TDTSound.gains) TDTSound.gainNode(parameter);
+      TDT.call(function () { _tdt_audio_unlocked(); });
+    },
+
+    gainNode: function (parameter) {
+      var entry = TDTSound.gains[parameter] || (TDTSound.gains[parameter] = { gain: 1, node: null });
+      if (!entry.node && TDTSound.context) {
+        entry.node = TDTSound.context.createGain();
+        entry.node.gain.value = entry.gain;
+        entry.node.connect(TDTSound.context.destination);
+      }
+      return entry.node;
+    },
+
+    start: function (source) {
+      var context = TDTSound.context;
+      if (!context || !source.buffer) return;
+      var node = context.createBufferSource();
+      node.buffer = source.buffer;
+      node.loop = source.loop;
+      node.connect(TDTSound.gainNode(source.parameter));
+      var offset = source.loop ? source.offset % source.buffer.duration : 0;
+      node.start(0, offset);
+      source.node = node;
+      source.startedAt = context.currentTime - offset;
+    },
+
+    stop: function (source) {
+      if (!source.node) return;
+      if (source.loop && TDTSound.context) source.offset = TDTSound.context.currentTime - source.startedAt;
+      try { source.node.stop(); } catch (error) {}
+      source.node.disconnect();
+      source.node = null;
+    },
   },
-  tdt_audio_play__deps: ['$TDT'],
-  tdt_audio_play: function (source) {
-    var audio = TDT.audio.get(source);
-    // Browsers refuse sound before the first touch; playback then waits for the next play.
-    if (audio) audio.play().catch(function () {});
+
+  tdt_audio_source__deps: ['$TDTSound'],
+  tdt_audio_source: function (id, parameter, size, loop) {
+    TDTSound.sources[id] = {
+      parameter: TDT.read(parameter, size), loop: loop === 1, buffer: null, playing: false, node: null, startedAt: 0, offset: 0,
+    };
+    if (!TDTSound.listening) {
+      TDTSound.listening = true;
+      var unlock = function () { TDTSound.unlock(); };
+      ['pointerdown', 'touchend', 'keydown'].forEach(function (type) {
+        document.addEventListener(type, unlock, { capture: true, passive: true });
+      });
+    }
   },
-  tdt_audio_pause__deps: ['$TDT'],
-  tdt_audio_pause: function (source) {
-    var audio = TDT.audio.get(source);
-    if (audio) audio.pause();
+
+  tdt_audio_clip__deps: ['$TDTSound'],
+  tdt_audio_clip: function (id, samples, count, sampleRate) {
+    var source = TDTSound.sources[id];
+    var context = TDTSound.context;
+    if (!source || !context || count === 0) return;
+    try {
+      var buffer = context.createBuffer(1, count, sampleRate);
+      buffer.getChannelData(0).set(HEAPF32.subarray(samples >> 2, (samples >> 2) + count));
+      source.buffer = buffer;
+    } catch (error) {
+      return;
+    }
+    if (source.playing) TDTSound.start(source);
   },
-  tdt_audio_loop__deps: ['$TDT'],
-  tdt_audio_loop: function (source, loop) {
-    var audio = TDT.audio.get(source);
-    if (audio) audio.loop = loop === 1;
+
+  tdt_audio_play__deps: ['$TDTSound'],
+  tdt_audio_play: function (id) {
+    var source = TDTSound.sources[id];
+    if (!source) return;
+    // A sound effect asked for before the first touch is dropped, not played late.
+    if (!source.loop && !source.buffer) return;
+    if (source.loop && source.playing) return;
+    if (!source.loop) TDTSound.stop(source);
+    source.playing = source.loop;
+    TDTSound.start(source);
   },
-  tdt_audio_volume__deps: ['$TDT'],
-  tdt_audio_volume: function (source, volume) {
-    var audio = TDT.audio.get(source);
-    if (audio) audio.volume = Math.min(1, Math.max(0, volume));
+
+  tdt_audio_pause__deps: ['$TDTSound'],
+  tdt_audio_pause: function (id) {
+    var source = TDTSound.sources[id];
+    if (!source) return;
+    source.playing = false;
+    TDTSound.stop(source);
+  },
+
+  tdt_audio_gain__deps: ['$TDTSound'],
+  tdt_audio_gain: function (parameter, size, gain) {
+    var name = TDT.read(parameter, size);
+    var entry = TDTSound.gains[name] || (TDTSound.gains[name] = { gain: 1, node: null });
+    entry.gain = Math.max(0, gain);
+    if (entry.node) entry.node.gain.value = entry.gain;
   },
 });

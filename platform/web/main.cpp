@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "../../engine/Engine.h"
+#include "../../engine/services/StandInAdService.h"
 #include "../../scenes/AppScenes.h"
 #include "Bridge.h"
 #include "DomView.h"
@@ -20,7 +21,7 @@ struct WebApp {
     ConsoleLog log;
     WebDevice device;
     WebAudio audio;
-    StandInAdService ads;
+    StandInAdService ads{log};
     WebFetcher fetcher;
     WebBackKeyTrap backKeyTrap;
     DomView view;
@@ -74,6 +75,9 @@ EMSCRIPTEN_KEEPALIVE void tdt_back(int fromHistory) {
     if (fromHistory) app->backKeyTrap.entryUsed();
     app->engine.pressBackKey();
 }
+
+// Sound is allowed from now on (the user's first touch): the clips are made.
+EMSCRIPTEN_KEEPALIVE void tdt_audio_unlocked() { app->audio.makeClips(); }
 
 // Fetch progress and completion.
 EMSCRIPTEN_KEEPALIVE void tdt_fetch_progress(int request, double loaded, double total) {

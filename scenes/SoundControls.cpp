@@ -1,0 +1,61 @@
+#include "SoundControls.h"
+
+#include "../engine/AudioSource.h"
+#include "../engine/SceneObject.h"
+#include "../engine/widgets/Button.h"
+#include "../engine/widgets/Label.h"
+#include "../engine/widgets/VolumeDial.h"
+#include "../shell/MixerLevels.h"
+#include "../shell/MusicClass.h"
+#include "../shell/MusicController.h"
+#include "../shell/Setvolume.h"
+#include "../shell/ShowHideFunction.h"
+#include "../shell/SoundClips.h"
+#include "SceneKit.h"
+
+using namespace SceneKit;
+
+void buildMusicObject(SceneObject& root) {
+    SceneObject& music = box(root, MusicClass::objectName, "logic");
+    music.addComponent<AudioSource>(SoundClips::backgroundMusic, MixerLevels::music, true, true);
+    music.addComponent<AudioSource>(SoundClips::tapSound, MixerLevels::effects, false);
+    music.addComponent<MusicClass>();
+}
+
+MusicController& buildSoundControls(SceneObject& bar, SceneObject& root, LanguageManager& language) {
+    SceneObject& panel = box(root, "soundPanel", "sound-panel");
+    panel.setActive(false);
+    auto& music = panel.addComponent<MusicController>();
+    auto& toggle = bar.addComponent<ShowHideFunction>();
+    iconButton(bar, "SoundMenu", "", "img/sound-on.svg", language, "Son et musique", "Sound and music",
+               [&toggle, &panel] { toggle.ShowHide(panel); });
+
+    SceneObject& row = box(panel, "soundSwitch", "sound-row");
+    Button& on = iconButton(row, "buttonOn", "", "img/sound-on.svg", language, "Couper la musique", "Turn the music off",
+                            [&music] {
+                                music.StopMusic();
+                                music.showOffState();
+                            });
+    Button& off = iconButton(row, "buttonOff", "", "img/sound-off.svg", language, "Remettre la musique",
+                             "Turn the music on", [&music] {
+                                 music.PlayMusic();
+                                 music.showOnState();
+                             });
+    off.object().setActive(false);
+    music.buttonOn = &on.object();
+    music.buttonOff = &off.object();
+    music.textOn = &bilingualText(row, language, "textOn", "Musique activée", "Music on", "sound-state").object();
+    music.textOff = &bilingualText(row, language, "textOff", "Musique coupée", "Music off", "sound-state").object();
+    music.textOff->setActive(false);
+
+    SceneObject& dialRow = box(panel, "volumeRow", "sound-row");
+    bilingualText(dialRow, language, "volumeCaption", "Volume", "Volume", "sound-state");
+    SceneObject& dialObject = box(dialRow, "sliderVolume", "volume");
+    auto& dial = dialObject.addComponent<VolumeDial>();
+    dial.setValueWithoutNotify(100);
+    auto& setvolume = dialObject.addComponent<Setvolume>();
+    dial.onValueChanged([&setvolume](Slider& changed) { setvolume.SetLevel(changed.value()); });
+    accessibleName(dial, language, "Volume de la musique", "Music volume");
+    music.sliderVolume = &dial;
+    return music;
+}

@@ -1,0 +1,20 @@
+#include "HomeController.h"
+
+#include "../engine/services/PreferenceStore.h"
+#include "../engine/widgets/ModalWindow.h"
+#include "PreferenceKeys.h"
+
+void HomeController::start() {
+    rulesAreShown = false;
+    if (!services().store.hasKey(Keys::firstLaunch)) ShowFirstMessage();
+}
+
+void HomeController::FirstOpeningDone() { services().store.setInt(Keys::firstLaunch, 1); }
+
+void HomeController::ShowFirstMessage() {
+    if (panelToShow) panelToShow->open();
+}
+
+void HomeController::ShowPanelWarning(SceneObject& panelWarning) {
+    if (!rulesAreShown) panelWarning.setActive(true);
+}
