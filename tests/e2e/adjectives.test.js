@@ -205,12 +205,18 @@ test('Storage that throws: the game still plays', HANG_GUARD, () =>
   withPhone(
     'adjectives-storage-throws',
     async ({ page, app, watch }) => {
-      await openHome(page, app.url);
+      // Nothing can be stored, so every visit is a first one: the windows are answered each time.
+      await page.goto(app.url);
+      await tap(page, 'RefuseConsent');
+      await tap(page, 'FirstOpeningDone');
       await openPlayersMenu(page);
       await waitForText(page, 'textJoueurs', countLabel(2, 'joueurs'));
       await typeNames(page, ['Dana', 'Eli']);
 
-      let adjective = await launch(page, 'Dana');
+      await tap(page, 'Launch');
+      await tap(page, 'CloseTutorial');
+      await waitForText(page, 'textNamePlayer', 'Dana');
+      let adjective = await waitForText(page, 'textAdverbe', /\S/);
       adjective = await nextPlayer(page, 'Eli', adjective);
       adjective = await nextPlayer(page, 'Dana', adjective);
 

@@ -264,13 +264,26 @@ export async function screenshot(page, name) {
   return file;
 }
 
+/** Stored by a returning user: the welcome window dismissed, the consent answered, every tutorial seen. */
+export function returningUser() {
+  const keys = [['tdt:FirstLaunch', 'i:1'], ['tdt:GDPR', 'i:1']];
+  for (let game = 1; game <= 14; game++) keys.push([`tdt:Tutorial${game}`, 'i:1']);
+  for (const [key, value] of keys) {
+    try {
+      if (localStorage.getItem(key) === null) localStorage.setItem(key, value);
+    } catch {
+      // storage refused: the test that refuses it dismisses nothing
+    }
+  }
+}
+
 /**
  * Runs `body({page, context, app, watch})` with a fresh server, browser and
  * phone context (empty storage), then tears everything down. The body must
  * end with watch.assertClean(). On failure a screenshot is saved as
  * build/screenshots/<name>-failure.png.
  */
-export async function withPhone(name, body, { contextOptions, init } = {}) {
+export async function withPhone(name, body, { contextOptions, init, firstVisit = false } = {}) {
   const app = await startApp();
   let browser;
   let page;
@@ -279,6 +292,9 @@ export async function withPhone(name, body, { contextOptions, init } = {}) {
     const launched = await launchPhone(contextOptions);
     browser = launched.browser;
     const { context } = launched;
+    // Unless a test is about the first visit, the phone is a returning user's, so no welcome,
+    // consent or tutorial window covers the screen.
+    if (!firstVisit) await context.addInitScript(returningUser);
     if (init) await init(context);
     page = await context.newPage();
     watch = watchPage(page, app.url);

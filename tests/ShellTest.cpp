@@ -1,0 +1,320 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "../engine/AudioSource.h"
+#include "../engine/World.h"
+#include "../engine/widgets/NotificationPopup.h"
+#include "../platform/headless/HeadlessApp.h"
+#include "../shell/AdServiceManager.h"
+#include "../shell/ConseilsManager.h"
+#include "../shell/GDPRManager.h"
+#include "../shell/LanguageManager.h"
+#include "../shell/MusicClass.h"
+#include "../shell/MysteryGameControllerHomePage.h"
+#include "../shell/OpenURL.h"
+#include "../shell/Setvolume.h"
+#include "../shell/SoundClips.h"
+
+namespace {
+
+// A single-instance component with a value to follow across scene loads.
+struct Keeper : Singleton<Keeper> {
+    static constexpr const char* typeName = "Keeper";
+    int value = 0;
+};
+
+AudioClip silence() { return {}; }
+
+// Two scenes that each hold a keeper and a music object of their own.
+SceneRegistry twoScenes(bool keeperSurvives) {
+    SceneRegistry scenes;
+    for (const char* name : {"A", "B"}) {
+        scenes.add(name, {{}, [keeperSurvives](SceneObject& root) {
+                              SceneObject& music = root.createChild("Music");
+                              music.addComponent<AudioSource>(silence, "MusicVol", true, true);
+                              music.addComponent<MusicClass>();
+                              SceneObject& holder = root.createChild("holder");
+                              holder.createChild("Keeper").addComponent<Keeper>().dontDestroy = keeperSurvives;
+                          }});
+    }
+    return scenes;
+}
+
+}  // namespace
+
+TEST(Volume, TheDialFollowsTheDecibelCurveAndDamagedValuesStayWithinIt) {
+    struct Case {
+        float value, decibels, tolerance;
+    };
+    for (const Case& c : {Case{0, -60.0f, 0.001f}, {1, -39.17f, 0.01f}, {10, -19.91f, 0.01f}, {25, -12.01f, 0.01f},
+                          {50, -6.00f, 0.01f}, {75, -2.49f, 0.01f}, {100, 0.0087f, 0.0001f}})
+        EXPECT_NEAR(Setvolume::decibelsFor(c.value), c.decibels, c.tolerance) << c.value;
+    EXPECT_EQ(Setvolume::decibelsFor(0), -60.0f);
+    for (float damaged : {-5.0f, 250.0f, NAN, INFINITY}) {
+        HeadlessApp app;
+        app.returningUser();
+        app.store.setFloat("SliderVolume", damaged);
+        app.open();
+        const float shown = std::stof(app.value("sliderVolume"));
+        EXPECT_GE(shown, 0.0f) << damaged;
+        EXPECT_LE(shown, 100.0f) << damaged;
+        EXPECT_TRUE(std::isfinite(app.audio.mixerDecibels("MusicVol"))) << damaged;
+    }
+}
+
+TEST(Volume, TheSwitchAndTheDialAreStoredAndAppliedInTheNextScene) {
+    HeadlessApp app;
+    app.returningUser();
+    app.fetcher.files["img/game5.svg"] = "<svg/>";
+    app.open();
+    EXPECT_FALSE(app.store.hasKey("Music"));
+    EXPECT_EQ(app.audio.mixerDecibels("EffectVol"), -10.0f);
+    ASSERT_EQ(app.audio.sources.size(), 1u);  // the music, asked to play; the tap sound waits for a tap
+    EXPECT_TRUE(app.audio.sources[0].playing);
+
+    app.tap("SoundMenu");
+    app.slide("sliderVolume", 50);
+    EXPECT_NEAR(app.audio.mixerDecibels("MusicVol"), -6.0f, 0.01f);
+    EXPECT_EQ(app.store.getFloat("SliderVolume"), 50.0f);
+    app.tap("buttonOn");
+    EXPECT_EQ(app.store.getInt("Music"), 0);
+    EXPECT_FALSE(app.audio.sources[0].playing);
+    EXPECT_EQ(app.audio.mixerDecibels("EffectVol"), -60.0f);
+    EXPECT_TRUE(app.shown("buttonOff"));
+    EXPECT_FALSE(app.shown("buttonOn"));
+
+    // In the game the panel shows the off state, the dial 50, and the music stays paused.
+    app.tap("ChooseGame5");
+    app.tap("Launch");
+    app.step(2);
+    ASSERT_EQ(app.scene(), "Game5");
+    app.tap("SoundMenu");
+    EXPECT_TRUE(app.shown("buttonOff"));
+    EXPECT_EQ(app.value("sliderVolume"), "50");
+    EXPECT_FALSE(app.audio.sources[0].playing);
+    app.tap("buttonOff");
+    EXPECT_TRUE(app.audio.sources[0].playing);
+    EXPECT_EQ(app.store.getInt("Music"), 1);
+    // The music object survived the load: still one music source, never restarted.
+    EXPECT_EQ(app.audio.sources[0].plays, 2);
+}
+
+TEST(Volume, AStoredSwitchOtherThanZeroOrOneChangesNothingOnScreen) {
+    HeadlessApp app;
+    app.returningUser();
+    app.store.setInt("Music", 7);
+    app.open();
+    app.tap("SoundMenu");
+    EXPECT_TRUE(app.shown("buttonOn"));
+    EXPECT_FALSE(app.shown("buttonOff"));
+    EXPECT_TRUE(app.audio.sources[0].playing);
+}
+
+TEST(SoundClips, TheMusicLoopsWithoutAClickAndTheTapSoundIsShort) {
+    const AudioClip music = SoundClips::backgroundMusic();
+    EXPECT_EQ(music.samples.size(), 16u * SoundClips::sampleRate);
+    EXPECT_LT(std::abs(music.samples.front()), 0.01f);
+    EXPECT_LT(std::abs(music.samples.back()), 0.01f);
+    float peak = 0;
+    for (float sample : music.samples) peak = std::max(peak, std::abs(sample));
+    EXPECT_NEAR(peak, 0.6f, 0.001f);
+    const AudioClip tap = SoundClips::tapSound();
+    EXPECT_LT(tap.samples.size(), static_cast<std::size_t>(SoundClips::sampleRate / 4));
+}
+
+TEST(Singletons, ADuplicateRemovesItselfAndASurvivorKeepsItsValues) {
+    HeadlessApp app(twoScenes(true));
+    app.open("A");
+    World& world = app.engine().world();
+    Keeper& first = Keeper::instance(world);
+    first.value = 42;
+    MusicClass* music = MusicClass::Instance(world);
+    ASSERT_NE(music, nullptr);
+    app.engine().scenes().load("B");
+    app.step();
+    EXPECT_EQ(&Keeper::instance(world), &first);
+    EXPECT_EQ(Keeper::instance(world).value, 42);
+    EXPECT_EQ(MusicClass::Instance(world), music);
+    // The copies are gone: one object of each name is left.
+    app.step();
+    EXPECT_EQ(world.sceneRoot().findDescendant("Keeper"), nullptr);
+    EXPECT_EQ(world.sceneRoot().findDescendant("Music"), nullptr);
+    EXPECT_EQ(app.audio.sources.size(), 1u);
+    EXPECT_EQ(app.audio.sources[0].plays, 1);
+}
+
+TEST(Singletons, WithoutSurvivalTheInstanceDiesWithItsSceneAndALookupMakesExactlyOne) {
+    HeadlessApp app(twoScenes(false));
+    app.open("A");
+    World& world = app.engine().world();
+    Keeper::instance(world).value = 7;
+    app.engine().scenes().load("B");
+    app.step();
+    EXPECT_EQ(Keeper::instance(world).value, 0);  // the new scene's own keeper
+
+    SceneRegistry empty;
+    empty.add("Empty", {{}, [](SceneObject&) {}});
+    HeadlessApp bare(std::move(empty));
+    bare.open("Empty");
+    World& bareWorld = bare.engine().world();
+    Keeper& made = Keeper::instance(bareWorld);
+    EXPECT_EQ(made.object().name(), "Keeper");
+    EXPECT_EQ(&Keeper::instance(bareWorld), &made);
+    EXPECT_EQ(bareWorld.sceneRoot().children().size(), 1u);
+}
+
+TEST(Consent, TheStoredAnswerHidesTheDialogAndIsPassedOnWhenItIsZeroOrOne) {
+    struct Case {
+        const char* stored;
+        bool dialogShown;
+        std::vector<bool> passed;
+    };
+    for (const Case& c : {Case{nullptr, true, {}}, {"i:0", false, {false}}, {"i:1", false, {true}}, {"i:7", false, {}}}) {
+        HeadlessApp app;
+        if (c.stored) app.store.setRaw("GDPR", c.stored);
+        app.open();
+        EXPECT_EQ(app.shown("panelGDPR"), c.dialogShown) << (c.stored ? c.stored : "absent");
+        EXPECT_EQ(app.ads.consent, c.passed) << (c.stored ? c.stored : "absent");
+        EXPECT_EQ(app.ads.initialised, 1);
+    }
+    HeadlessApp app;
+    app.open();
+    app.tap("AcceptConsent");
+    EXPECT_EQ(app.store.getInt("GDPR"), 1);
+    EXPECT_EQ(app.ads.consent, std::vector<bool>{true});
+    EXPECT_FALSE(app.shown("panelGDPR"));
+}
+
+TEST(FirstLaunch, TheWindowComesBackUntilItsOwnControlDismissesIt) {
+    HeadlessApp app;
+    app.open();
+    EXPECT_TRUE(app.shown("panelToShowWindow"));
+    app.pressBack();  // closed another way: it comes back next time
+    EXPECT_FALSE(app.shown("panelToShowWindow"));
+    EXPECT_FALSE(app.store.hasKey("FirstLaunch"));
+
+    HeadlessApp again;
+    again.open();
+    again.tap("FirstOpeningDone");
+    EXPECT_EQ(again.store.getInt("FirstLaunch"), 1);
+    EXPECT_FALSE(again.shown("panelToShowWindow"));
+    again.engine().scenes().load("Home");
+    again.step();
+    EXPECT_FALSE(again.shown("panelToShowWindow"));
+}
+
+TEST(HomeTiles, TouchingATileShowsItsDescriptionAndTheShrinkTileFollowsTheLanguage) {
+    HeadlessApp app;
+    app.returningUser();
+    app.open();
+    app.engine().post({app.view.findByName("ChooseGame8"), EventType::PointerEnter, ""});
+    app.step();
+    EXPECT_TRUE(app.shown("popupDescription"));
+    EXPECT_EQ(app.text("textPopup"), "Défiez vous dans un duel de blagues ! Si tu ris tu perds.");
+    app.tap("ChooseGame8");  // coming soon: no players menu
+    EXPECT_FALSE(app.shown("PlayersMenuWindow"));
+    EXPECT_TRUE(app.shown("soon8FR"));
+
+    EXPECT_EQ(app.text("title9FR"), "Le Psy");
+    app.tap("SetEnglish");
+    app.step();
+    EXPECT_EQ(app.text("title9EN"), "The Schrink");
+    app.engine().post({app.view.findByName("ChooseGame9"), EventType::PointerEnter, ""});
+    app.step();
+    EXPECT_EQ(app.text("textPopup"), "A game where you have to find the disease of your patients.");
+
+    // The Shrink's launch finds the players menu by name although its window is closed.
+    app.engine().world().findComponent<MysteryGameControllerHomePage>()->ClickMysteryButton();
+    app.step();
+    EXPECT_EQ(app.store.getString("GameChoosen"), "Game9");
+    EXPECT_TRUE(app.shown("PlayersMenuWindow"));
+}
+
+TEST(Language, SetLanguageStoresTheCodeAndShowsOneSet) {
+    HeadlessApp app;
+    app.returningUser();
+    app.open();
+    struct Case {
+        const char* control;
+        int stored;
+        bool english;
+    };
+    for (const Case& c : {Case{"SetEnglish", 1, true}, {"SetFrench", 0, false}}) {
+        app.tap(c.control);
+        EXPECT_EQ(app.store.getInt("Language"), c.stored);
+        EXPECT_EQ(app.shown("title5EN"), c.english);
+        EXPECT_EQ(app.shown("title5FR"), !c.english);
+        EXPECT_EQ(app.text("welcomeText").rfind(c.english ? "Tour de table brings" : "Tour de table réunit", 0), 0u);
+        EXPECT_EQ(app.view.element(app.view.findByName("SoundMenu"))->attributes.at("aria-label"),
+                  c.english ? "Sound and music" : "Son et musique");
+    }
+    // A code of 2 is stored as it is and read as French.
+    app.engine().world().findComponent<LanguageManager>()->SetLanguage(2);
+    app.step();
+    EXPECT_EQ(app.store.getInt("Language"), 2);
+    EXPECT_TRUE(app.shown("title5FR"));
+}
+
+TEST(Help, TheTutorialOpensOnTheFirstVisitOnlyAndTheTipFollowsIt) {
+    HeadlessApp app;
+    app.returningUser();
+    app.fetcher.files["img/game5.svg"] = "<svg/>";
+    app.open();
+    auto play = [&app] {
+        app.tap("ChooseGame5");
+        app.tap("Launch");
+        app.step(2);
+        ASSERT_EQ(app.scene(), "Game5");
+    };
+    play();
+    EXPECT_TRUE(app.shown("panelTutorialWindow"));
+    EXPECT_EQ(app.store.getInt("Tutorial5"), 1);
+    EXPECT_FALSE(app.store.hasKey("Tutorial6"));
+    EXPECT_FALSE(app.shown("ShowTutorial"));
+    app.step(200);
+    EXPECT_FALSE(app.shown("popupConseil"));  // the tip waits while the tutorial is up
+    app.tap("CloseTutorial");
+    EXPECT_TRUE(app.shown("ShowTutorial"));
+    // 2 s of counted time is 120 frames; the tip opens in the frame after.
+    app.step(119);
+    EXPECT_FALSE(app.shown("popupConseil"));
+    app.step(2);
+    EXPECT_TRUE(app.shown("popupConseil"));
+    EXPECT_EQ(app.text("textConseil").substr(0, 6), "Astuce");
+
+    app.tap("GoHome");
+    play();
+    EXPECT_FALSE(app.shown("panelTutorialWindow"));
+    EXPECT_TRUE(app.shown("ShowTutorial"));
+    app.step(122);
+    EXPECT_TRUE(app.shown("popupConseil"));
+}
+
+TEST(Help, ATipWithATimerOfZeroOpensInTheFirstFrameTheTutorialIsOutOfTheWay) {
+    SceneRegistry scenes;
+    ConseilsManager* tips = nullptr;
+    scenes.add("A", {{}, [&tips](SceneObject& root) {
+                         SceneObject& popup = root.createChild("tip");
+                         auto& notification = popup.addComponent<NotificationPopup>();
+                         popup.setActive(false);
+                         tips = &root.createChild("logic").addComponent<ConseilsManager>();
+                         tips->popup = &notification;
+                         tips->timer = 0;
+                     }});
+    HeadlessApp app(std::move(scenes));
+    app.open("A");
+    app.step(3);
+    EXPECT_FALSE(tips->opened);
+    tips->SetPanelTutorialState(false);
+    app.step();
+    EXPECT_TRUE(tips->opened);
+    EXPECT_TRUE(app.shown("tip"));
+}
+
+TEST(Links, OnlyWebLinksOpen) {
+    for (const char* link : {"https://example.org", "HTTP://example.org/a"}) EXPECT_TRUE(OpenURL::isWebLink(link));
+    for (const char* link : {"javascript:alert(1)", "file:///etc/passwd", "market://details", "http:", ""})
+        EXPECT_FALSE(OpenURL::isWebLink(link));
+}

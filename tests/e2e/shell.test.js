@@ -1,0 +1,139 @@
+// The application shell as a new user meets it: the consent dialog and the welcome window on
+// the first visit, the tiles and their descriptions, the language switch, the adjective game's
+// tutorial and tip, and the music controls, all in a phone-sized Chromium.
+
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import { byName, screenshot, tap, waitForText, waitForValue, waitHidden, waitVisible, withPhone } from './harness.js';
+
+const HANG_GUARD = { timeout: 120_000 };
+
+function stored(page, key) {
+  return page.evaluate((k) => localStorage.getItem(k), key);
+}
+
+async function waitStored(page, key, value) {
+  await page.waitForFunction(({ k, v }) => localStorage.getItem(k) === v, { k: key, v: value });
+}
+
+for (const answer of ['RefuseConsent', 'AcceptConsent', null]) {
+  test(`First visit, consent ${answer ?? 'left unanswered'}: asked in French, then never again`, HANG_GUARD, () =>
+    withPhone(
+      `shell-first-visit-${answer ?? 'unanswered'}`,
+      async ({ page, app, watch }) => {
+        await page.goto(app.url);
+        await waitVisible(page, 'panelGDPR');
+        await waitVisible(page, 'panelToShowWindow');
+        await waitForText(page, 'consentTitle', 'Votre choix');
+        await waitForText(page, 'panelToShowTitle', 'Bienvenue !');
+        if (answer === null) {
+          await page.reload();
+          await waitVisible(page, 'panelGDPR');
+          assert.equal(await stored(page, 'tdt:GDPR'), null);
+          watch.assertClean();
+          return;
+        }
+        await screenshot(page, 'shell-first-visit');
+        await tap(page, answer);
+        await waitHidden(page, 'panelGDPR');
+        await waitStored(page, 'tdt:GDPR', answer === 'AcceptConsent' ? 'i:1' : 'i:0');
+        await tap(page, 'FirstOpeningDone');
+        await waitHidden(page, 'panelToShowWindow');
+        await waitStored(page, 'tdt:FirstLaunch', 'i:1');
+
+        await page.reload();
+        await waitVisible(page, 'ChooseGame5');
+        await waitHidden(page, 'panelGDPR');
+        await waitHidden(page, 'panelToShowWindow');
+        watch.assertClean();
+      },
+      { firstVisit: true },
+    ),
+  );
+}
+
+test('Tiles describe their game on touch; English shows English texts and The Schrink', HANG_GUARD, () =>
+  withPhone('shell-tiles', async ({ page, app, watch }) => {
+    await page.goto(app.url);
+    await tap(page, 'ChooseGame8');
+    await waitForText(page, 'textPopup', 'Défiez vous dans un duel de blagues ! Si tu ris tu perds.');
+    await waitVisible(page, 'soon8FR');
+    await waitHidden(page, 'PlayersMenu');
+
+    await tap(page, 'SetEnglish');
+    await waitVisible(page, 'title9EN');
+    await waitForText(page, 'title9EN', 'The Schrink');
+    await waitHidden(page, 'title9FR');
+    await waitForText(page, 'intro' + 'EN', 'Pick a game, pass the phone.');
+    await byName(page, 'ChooseGame9').scrollIntoViewIfNeeded();
+    await tap(page, 'ChooseGame9');
+    await waitForText(page, 'textPopup', 'A game where you have to find the disease of your patients.');
+    assert.equal(await byName(page, 'SoundMenu').getAttribute('aria-label'), 'Sound and music');
+    await screenshot(page, 'shell-home-english');
+    watch.assertClean();
+  }),
+);
+
+test('The adjective game\'s tutorial opens on the first visit only; the tip comes on a later visit', HANG_GUARD, () =>
+  withPhone(
+    'shell-tutorial',
+    async ({ page, app, watch }) => {
+      await page.goto(app.url);
+      await tap(page, 'ChooseGame5');
+      await tap(page, 'Launch');
+      await waitVisible(page, 'panelTutorialWindow');
+      await waitStored(page, 'tdt:Tutorial5', 'i:1');
+      await screenshot(page, 'shell-tutorial');
+      await tap(page, 'CloseTutorial');
+      await waitHidden(page, 'panelTutorialWindow');
+      await waitVisible(page, 'popupConseil');
+
+      await tap(page, 'GoHome');
+      await tap(page, 'ChooseGame5');
+      await tap(page, 'Launch');
+      await waitVisible(page, 'NextPlayer');
+      await waitVisible(page, 'popupConseil');
+      await waitForText(page, 'textConseil', /^Astuce/);
+      await waitHidden(page, 'panelTutorialWindow');
+      watch.assertClean();
+    },
+    {
+      init: (context) =>
+        context.addInitScript(() => {
+          localStorage.setItem('tdt:FirstLaunch', 'i:1');
+          localStorage.setItem('tdt:GDPR', 'i:0');
+        }),
+      firstVisit: true,
+    },
+  ),
+);
+
+test('The music switch and the volume survive a reload and reach the game', HANG_GUARD, () =>
+  withPhone('shell-music', async ({ page, app, watch }) => {
+    await page.goto(app.url);
+    await tap(page, 'SoundMenu');
+    await waitVisible(page, 'buttonOn');
+    await byName(page, 'sliderVolume').fill('30');
+    await waitStored(page, 'tdt:SliderVolume', 'f:30');
+    await tap(page, 'buttonOn');
+    await waitVisible(page, 'buttonOff');
+    await waitVisible(page, 'textOff');
+    await waitStored(page, 'tdt:Music', 'i:0');
+    await screenshot(page, 'shell-sound-panel');
+
+    await page.reload();
+    await tap(page, 'SoundMenu');
+    await waitVisible(page, 'buttonOff');
+    await waitForValue(page, 'sliderVolume', '30');
+
+    await tap(page, 'SoundMenu');
+    await tap(page, 'ChooseGame5');
+    await tap(page, 'Launch');
+    await tap(page, 'SoundMenu');
+    await waitVisible(page, 'buttonOff');
+    await waitForValue(page, 'sliderVolume', '30');
+    await tap(page, 'buttonOff');
+    await waitStored(page, 'tdt:Music', 'i:1');
+    watch.assertClean();
+  }),
+);
