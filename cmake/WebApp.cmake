@@ -22,15 +22,17 @@ add_executable(app ${WEB_PLATFORM_SOURCES})
 target_compile_options(app PRIVATE ${WEB_OPTIMISE} -fno-exceptions)
 target_link_libraries(app PRIVATE games)
 set(WEB_LIBRARY ${CMAKE_SOURCE_DIR}/platform/web/library.js)
+set(WEB_PRE ${CMAKE_SOURCE_DIR}/platform/web/pre.js)
 set_target_properties(app PROPERTIES
   SUFFIX ".js"
   RUNTIME_OUTPUT_DIRECTORY ${SITE_DIR}
-  LINK_DEPENDS ${WEB_LIBRARY})
+  LINK_DEPENDS "${WEB_LIBRARY};${WEB_PRE}")
 target_link_options(app PRIVATE
   ${WEB_OPTIMISE}
   ${WEB_DEBUG_LINK}
   -fno-exceptions
   --js-library ${WEB_LIBRARY}
+  --pre-js ${WEB_PRE}
   -sENVIRONMENT=web
   -sFILESYSTEM=0
   -sDYNAMIC_EXECUTION=0
@@ -41,16 +43,28 @@ target_link_options(app PRIVATE
   -sINCOMING_MODULE_JS_API=[]
   -sTEXTDECODER=2)
 
-# The page's own files, copied whenever one changes; then the service worker is stamped with
-# the list of files to keep offline and a version taken from their contents.
+# The native build's tools finish the site: the content packer and the home pre-renderer.
+set(TDT_NATIVE_TOOLS "" CACHE PATH "Folder of the native build's tools (pack_content, prerender_home)")
+if(NOT TDT_NATIVE_TOOLS)
+  message(FATAL_ERROR "Set TDT_NATIVE_TOOLS to the native build's tools folder (scripts/build.sh does).")
+endif()
+
+# The page's own files, copied whenever one changes; the site is then finished (one style
+# sheet, the packed content, the pre-rendered home screen), and the service worker is stamped
+# with the list of files to keep offline and a version taken from their contents.
 file(GLOB_RECURSE WEB_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/web/*)
+file(GLOB CONTENT_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/content/*)
 add_custom_command(
   OUTPUT ${CMAKE_BINARY_DIR}/site.stamp
   COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_SOURCE_DIR}/web ${SITE_DIR}
   COMMAND ${CMAKE_COMMAND} -E rm -f ${SITE_DIR}/sw.js.in
+  COMMAND ${CMAKE_COMMAND} -DSITE_DIR=${SITE_DIR} -DTEMPLATE=${CMAKE_SOURCE_DIR}/web/index.html
+          -DPACK_CONTENT=${TDT_NATIVE_TOOLS}/pack_content -DPRERENDER_HOME=${TDT_NATIVE_TOOLS}/prerender_home
+          -P ${CMAKE_SOURCE_DIR}/cmake/FinishSite.cmake
   COMMAND ${CMAKE_COMMAND} -DSITE_DIR=${SITE_DIR} -DTEMPLATE=${CMAKE_SOURCE_DIR}/web/sw.js.in
           -P ${CMAKE_SOURCE_DIR}/cmake/StampServiceWorker.cmake
   COMMAND ${CMAKE_COMMAND} -E touch ${CMAKE_BINARY_DIR}/site.stamp
-  DEPENDS ${WEB_FILES} app ${CMAKE_SOURCE_DIR}/cmake/StampServiceWorker.cmake
+  DEPENDS ${WEB_FILES} ${CONTENT_FILES} app ${TDT_NATIVE_TOOLS}/pack_content ${TDT_NATIVE_TOOLS}/prerender_home
+          ${CMAKE_SOURCE_DIR}/cmake/FinishSite.cmake ${CMAKE_SOURCE_DIR}/cmake/StampServiceWorker.cmake
   COMMENT "Writing the site folder")
 add_custom_target(site ALL DEPENDS ${CMAKE_BINARY_DIR}/site.stamp)

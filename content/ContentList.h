@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <string_view>
 
+#include "Lists.h"
+
 // A compiled content list of exactly N entries: the build fails if the entries written do not
 // match the count the game expects.
 template <std::size_t N, class... Entries>

@@ -2,7 +2,7 @@
 #include "ContentList.h"
 
 // Adjectives of mood or manner for the adjective game, in French.
-inline constexpr auto adjectifsFR = contentList<44>(
+inline constexpr auto adjectifsFR = contentList<Lists::adjectifsFR.count>(
     "Joyeux", "Triste", "Lent", "Sûr", "Naturel", "Calme", "Rapide", "Heureux", "Stressé", "Saoul", "Fatigué",
     "Furieux", "Impatient", "Fier", "Amoureux", "Bavard", "Frustré", "Nonchalant", "Affamé", "Malentendant", "Muet",
     "Discret", "Timide", "Aveugle", "Racaille", "Peureux", "Exaspéré", "Nostalgique", "Comblé", "Affectueux",

@@ -2,7 +2,7 @@
 #include "ContentList.h"
 
 // Invented secrets mixed in with the players' own in the secrets game, in English.
-inline constexpr auto defautsDeBaseEN = contentList<43>(
+inline constexpr auto defautsDeBaseEN = contentList<Lists::defautsDeBaseEN.count>(
     "I don't know how to swim",
     "I stole a car",
     "I have never seen a single Star Wars film",

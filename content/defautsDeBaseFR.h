@@ -2,7 +2,7 @@
 #include "ContentList.h"
 
 // Invented secrets mixed in with the players' own in the secrets game, in French.
-inline constexpr auto defautsDeBaseFR = contentList<43>(
+inline constexpr auto defautsDeBaseFR = contentList<Lists::defautsDeBaseFR.count>(
     "Je ne sais pas nager",
     "J'ai volé une voiture",
     "Je n'ai jamais vu un seul film Star Wars",

@@ -2,7 +2,7 @@
 #include "ContentList.h"
 
 // Jokes for the joke duel, in English.
-inline constexpr auto jokesEN = contentList<292>(
+inline constexpr auto jokesEN = contentList<Lists::jokesEN.count>(
     "Why don't skeletons fight each other?\n\nThey don't have the guts.",
     "- Doctor, I feel like a pair of curtains.\n- Well, pull yourself together.",
     "What do you call a fake noodle?\n\nAn impasta.",

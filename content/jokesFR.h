@@ -2,7 +2,7 @@
 #include "ContentList.h"
 
 // Jokes for the joke duel, in French.
-inline constexpr auto jokesFR = contentList<295>(
+inline constexpr auto jokesFR = contentList<Lists::jokesFR.count>(
     "Quel est le comble pour un électricien ?\n\nDe ne pas être au courant.",
     "La maîtresse demande à Toto de conjuguer le verbe marcher.\n- Je marche, tu marches, il marche...\n- Plus vite, Toto !\n- Je cours, tu cours, il court !",
     "Que dit une imprimante quand elle tombe à l'eau ?\n\nJ'ai papier !",

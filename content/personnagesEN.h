@@ -2,7 +2,7 @@
 #include "ContentList.h"
 
 // Famous people and characters to act out or make the others guess in the famous character game, in English.
-inline constexpr auto personnagesEN = contentList<144>(
+inline constexpr auto personnagesEN = contentList<Lists::personnagesEN.count>(
     "Harry Potter",
     "Snow White",
     "Darth Vader",

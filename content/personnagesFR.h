@@ -2,7 +2,7 @@
 #include "ContentList.h"
 
 // Famous people and characters to act out or make the others guess in the famous character game, in French.
-inline constexpr auto personnagesFR = contentList<143>(
+inline constexpr auto personnagesFR = contentList<Lists::personnagesFR.count>(
     "Zinédine Zidane",
     "Blanche-Neige",
     "Dark Vador",

@@ -2,7 +2,7 @@
 #include "ContentList.h"
 
 // Rules and conditions given to the patients in the shrink game, in English.
-inline constexpr auto reglesEN = contentList<70>(
+inline constexpr auto reglesEN = contentList<Lists::reglesEN.count>(
     "You are afraid of silence.",
     "You must answer the opposite of what you would have answered.",
     "You are hyperactive.",

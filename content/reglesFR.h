@@ -2,7 +2,7 @@
 #include "ContentList.h"
 
 // Rules and conditions given to the patients in the shrink game, in French.
-inline constexpr auto reglesFR = contentList<71>(
+inline constexpr auto reglesFR = contentList<Lists::reglesFR.count>(
     "Vous avez peur du silence.",
     "Vous devez répondre le contraire de ce que vous auriez répondu.",
     "Vous êtes hyperactif.",

@@ -2,7 +2,7 @@
 #include "ContentList.h"
 
 // Words for the two words game, in English: two of them are drawn at random to inspire a story, a link, a drawing or a mime.
-inline constexpr auto words_EN = contentList<297>(
+inline constexpr auto words_EN = contentList<Lists::words_EN.count>(
     "Lighthouse", "Pickle", "Astronaut", "Teapot", "Gorilla", "Snowman", "Trumpet", "Desert",
     "Kilt", "Volcano", "Jukebox", "Sausage", "Mermaid", "Ladder", "Cowboy", "Cupcake",
     "Submarine", "Lasso", "Scarecrow", "Banana", "Pyramid", "Toothbrush", "Dragon", "Saloon",

@@ -2,7 +2,7 @@
 #include "ContentList.h"
 
 // Words for the two words game, in French: two of them are drawn at random to inspire a story, a link, a drawing or a mime.
-inline constexpr auto words_FR = contentList<312>(
+inline constexpr auto words_FR = contentList<Lists::words_FR.count>(
     "Cacahuète", "Costume", "Parapluie", "Volcan", "Pirate", "Baguette", "Fusée", "Moustache",
     "Château", "Dentiste", "Crocodile", "Piscine", "Trompette", "Fromage", "Astronaute", "Cimetière",
     "Licorne", "Aspirateur", "Sorcière", "Tracteur", "Banane", "Igloo", "Chaussette", "Dragon",

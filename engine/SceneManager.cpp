@@ -14,6 +14,17 @@ double SceneLoad::progress() const {
 SceneManager::SceneManager(SceneRegistry registry, World& world, Fetcher& fetcher, Log& log)
     : registry_(std::move(registry)), world_(world), fetcher_(fetcher), log_(log) {}
 
+const std::string* SceneManager::file(std::string_view path) const {
+    auto it = files_.find(path);
+    return it == files_.end() ? nullptr : &it->second;
+}
+
+bool SceneManager::filesHere(const SceneDefinition& definition) const {
+    for (const std::string& asset : definition.assets)
+        if (!files_.count(asset)) return false;
+    return true;
+}
+
 void SceneManager::load(std::string_view name) {
     pending_ = std::string(name);
     hasPending_ = true;
@@ -31,16 +42,26 @@ std::shared_ptr<SceneLoad> SceneManager::loadAsync(std::string_view name) {
 
 bool SceneManager::endOfFrame() {
     if (hasPending_) {
-        // A load at once wins over a background load still under way.
+        // A load at once wins over a background load still under way; a scene whose files
+        // are not all here loads as soon as they are.
         hasPending_ = false;
         background_.reset();
+        const SceneDefinition* definition = registry_.find(pending_);
+        if (definition && !filesHere(*definition)) {
+            loadAsync(pending_);
+            return false;
+        }
         return replaceWith(pending_);
     }
     if (!background_) return false;
     for (const auto& request : background_->requests_)
         if (!request->finished) return false;
-    // A file that failed to arrive leaves its picture missing; the scene still opens.
+    // A file that failed to arrive is missing from the scene, which opens all the same and
+    // says so where it needs the file.
     std::shared_ptr<SceneLoad> load = std::move(background_);
+    const SceneDefinition* definition = registry_.find(load->name_);
+    for (std::size_t i = 0; definition && i < load->requests_.size() && i < definition->assets.size(); ++i)
+        if (load->requests_[i]->ok) files_[definition->assets[i]] = std::move(load->requests_[i]->body);
     const bool replaced = replaceWith(load->name_);
     load->done_ = true;
     return replaced;

@@ -1,4 +1,5 @@
 #pragma once
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -29,13 +30,17 @@ private:
 };
 
 // Loads scenes by name, at once (at the end of the current frame) or in the background.
-// Every load replaces the whole current scene; only persistent objects survive it.
+// Every load replaces the whole current scene; only persistent objects survive it. The files
+// a scene needs are kept once they arrived, for its components to read and for later loads;
+// a load at once of a scene whose files have not all arrived waits for them.
 class SceneManager {
 public:
     SceneManager(SceneRegistry registry, World& world, Fetcher& fetcher, Log& log);
 
-    // Loads the named scene at the end of this frame.
+    // Loads the named scene at the end of this frame, or as soon as its files are here.
     void load(std::string_view name);
+    // A packaged file that arrived with a scene, or null if it never did.
+    const std::string* file(std::string_view path) const;
     // Starts loading the named scene in the background. Asking again for the scene already
     // loading returns the same load.
     std::shared_ptr<SceneLoad> loadAsync(std::string_view name);
@@ -49,6 +54,7 @@ public:
 
 private:
     bool replaceWith(const std::string& name);
+    bool filesHere(const SceneDefinition& definition) const;
 
     SceneRegistry registry_;
     World& world_;
@@ -58,4 +64,5 @@ private:
     std::string pending_;
     bool hasPending_ = false;
     std::shared_ptr<SceneLoad> background_;
+    std::map<std::string, std::string, std::less<>> files_;
 };

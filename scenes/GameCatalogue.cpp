@@ -1,5 +1,6 @@
 #include "GameCatalogue.h"
 
+#include "../content/Lists.h"
 #include "../shell/SceneNames.h"
 #include "AppScenes.h"
 
@@ -30,7 +31,7 @@ const std::array<GameEntry, 14>& gameCatalogue() {
           "l'adjectif.",
           "One player tries to guess an adjective. They can ask the others to answer a question or to act "
           "something out (for example, driving a car), and you must do it in the manner of the adjective."},
-         buildGame5, {}},
+         buildGame5, {Lists::adjectifsFR.file(), Lists::adjectifsEN.file()}},
         {6, game(6), {"Personnages célèbres", "Famous characters"}, {"Qui suis-je ?", "Who am I?"},
          {"Vous devez deviner le personnage célèbre des joueurs.",
           "You have to guess the famous character the other players give you."},

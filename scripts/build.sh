@@ -8,17 +8,22 @@ cd "$(dirname "$0")/.."
 jobs=$(nproc)
 what=${1:-all}
 
+# The native build always comes first: the web build runs its tools (the content packer and
+# the home pre-renderer).
+cmake -S . -B build/native -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 if [ "$what" = all ] || [ "$what" = native ]; then
-  cmake -S . -B build/native -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
   cmake --build build/native -j "$jobs"
+else
+  cmake --build build/native -j "$jobs" --target pack_content prerender_home
 fi
+tools="$PWD/build/native/tools"
 # Debian's emscripten runs its optimiser under node with Debian's own modules.
 export NODE_PATH=/usr/share/nodejs
 if [ "$what" = all ] || [ "$what" = web ]; then
-  emcmake cmake -S . -B build/web -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+  emcmake cmake -S . -B build/web -G Ninja -DCMAKE_BUILD_TYPE=Release -DTDT_NATIVE_TOOLS="$tools" >/dev/null
   cmake --build build/web -j "$jobs"
 fi
 if [ "$what" = debug ]; then
-  emcmake cmake -S . -B build/web-debug -G Ninja -DCMAKE_BUILD_TYPE=Debug >/dev/null
+  emcmake cmake -S . -B build/web-debug -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTDT_NATIVE_TOOLS="$tools" >/dev/null
   cmake --build build/web-debug -j "$jobs"
 fi

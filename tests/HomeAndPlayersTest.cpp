@@ -135,9 +135,10 @@ TEST_F(PlayersMenu, BackgroundLaunchShowsTheLoadingWindowAndFollowsTheLoad) {
     EXPECT_FALSE(app.shown("loadingWindows"));
     app.tap("Launch");
     EXPECT_TRUE(app.shown("loadingWindows"));
-    EXPECT_EQ(app.fetcher.requested, (std::vector<std::string>{"img/game5.svg"}));
+    EXPECT_EQ(app.fetcher.requested,
+              (std::vector<std::string>{"img/game5.svg", "content/adjectifsFR.txt", "content/adjectifsEN.txt"}));
     app.tap("Launch");  // a second tap joins the launch under way
-    EXPECT_EQ(app.fetcher.requested.size(), 1u);
+    EXPECT_EQ(app.fetcher.requested.size(), 3u);
     app.fetcher.advance(0.25);
     app.step();
     EXPECT_EQ(app.view.element(app.view.findByName("loadingBar"))->attributes.at("aria-valuenow"), "25");

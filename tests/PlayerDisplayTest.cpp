@@ -57,9 +57,9 @@ TEST(Navigation, LaunchAtOnceNeedsNoLoadingWindow) {
     app.tap("ChooseGame5");
     app.engine().world().findComponent<SceneController>()->GoToGameChoosen(false);
     EXPECT_EQ(app.scene(), "Home");  // the load applies at the end of the frame
-    app.step();
+    app.step(2);                      // once the game's files, asked for then, have arrived
     EXPECT_EQ(app.scene(), "Game5");
-    EXPECT_TRUE(app.fetcher.requested.empty());
+    EXPECT_FALSE(app.shown("loadingWindows"));
 }
 
 TEST(Navigation, StoppingAButtonAnimationMakesItFullyOpaque) {

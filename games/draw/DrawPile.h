@@ -47,6 +47,8 @@ public:
         return true;
     }
 
+    // Whether the pile was never filled with any entry.
+    bool empty() const { return backup_.empty() && working_.empty(); }
     // The entries that can still be drawn.
     const std::vector<Entry>& working() const { return working_; }
     // The full list every refill copies.

@@ -1,17 +1,15 @@
 #include "Game5Controller.h"
 
-#include "../../content/adjectifsEN.h"
-#include "../../content/adjectifsFR.h"
 #include "../../engine/widgets/Label.h"
 #include "../../players/PlayerRoster.h"
-#include "../../shell/Language.h"
+#include "../GameContent.h"
 
 void Game5Controller::start() {
     PreferenceStore& store = services().store;
-    if (Language::isEnglish(store))
-        adjectifs_.Fill(adjectifsEN);
-    else
-        adjectifs_.Fill(adjectifsFR);
+    if (auto list = GameContent::load(*this, GameContent::pick(store, Lists::adjectifsFR, Lists::adjectifsEN)))
+        adjectifs_.Fill(*list);
+    else if (textAdverbe)
+        textAdverbe->setText(GameContent::missingMessage(store));
     numberOfPlayers = PlayerRoster::count(store);
     actualPlayer = 1;
     GenerateAdverbe();
@@ -28,6 +26,7 @@ void Game5Controller::NextPlayer() {
 }
 
 void Game5Controller::GenerateAdverbe() {
+    if (adjectifs_.empty()) return;  // the list did not arrive: the message stays
     const std::string adjective = adjectifs_.Draw(services().random);
     if (textAdverbe) textAdverbe->setText(adjective);
 }

@@ -3,13 +3,18 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "../../content/ContentFiles.h"
+#include "../../engine/PackedList.h"
 #include "../../scenes/AppScenes.h"
 
 HeadlessApp::HeadlessApp() : HeadlessApp(appScenes()) {}
 
 HeadlessApp::HeadlessApp(SceneRegistry scenes)
     : services_{store, random, log, device, audio, ads, fetcher, backKeyTrap},
-      engine_(services_, view, std::move(scenes)) {}
+      engine_(services_, view, std::move(scenes)) {
+    // The content files, packed as the build packs them for the app.
+    for (const ContentFile& list : contentFiles()) fetcher.files[list.info.file()] = PackedList::pack(list.entries);
+}
 
 void HeadlessApp::returningUser() {
     store.setInt("FirstLaunch", 1);

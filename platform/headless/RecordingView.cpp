@@ -109,3 +109,45 @@ bool RecordingView::isShown(ElementId id) const {
     }
     return false;
 }
+
+namespace {
+std::string escaped(std::string_view text, bool attribute) {
+    std::string out;
+    for (char c : text) {
+        switch (c) {
+            case '&': out += "&amp;"; break;
+            case '<': out += "&lt;"; break;
+            case '>': out += "&gt;"; break;
+            case '"': out += attribute ? "&quot;" : "\""; break;
+            default: out += c;
+        }
+    }
+    return out;
+}
+
+bool isVoid(std::string_view tag) { return tag == "img" || tag == "input"; }
+}  // namespace
+
+std::string RecordingView::html() const {
+    std::string out;
+    for (ElementId child : rootChildren_) writeHtml(child, out);
+    return out;
+}
+
+void RecordingView::writeHtml(ElementId id, std::string& out) const {
+    const Element* element = this->element(id);
+    if (!element) return;
+    out += "<" + element->tag + " data-tdt=\"" + std::to_string(id) + "\"";
+    for (const auto& [name, value] : element->attributes) out += " " + name + "=\"" + escaped(value, true) + "\"";
+    if (!element->classes.empty()) {
+        std::string classes;
+        for (const std::string& name : element->classes) classes += (classes.empty() ? "" : " ") + name;
+        out += " class=\"" + escaped(classes, true) + "\"";
+    }
+    if (element->hidden) out += " hidden";
+    out += ">";
+    if (isVoid(element->tag)) return;
+    out += escaped(element->text, false);
+    for (ElementId child : element->children) writeHtml(child, out);
+    out += "</" + element->tag + ">";
+}

@@ -41,6 +41,10 @@ public:
     ElementId findByName(std::string_view name) const;
     // Shown: attached to the page with no hidden element on the way up.
     bool isShown(ElementId id) const;
+    // The page as plain HTML: every element with its tag, attributes, classes, hidden flag and
+    // text, and its id in data-tdt, so that the module can take the elements over. Styles and
+    // form values are left out: the module sets them in its first frame.
+    std::string html() const;
     // Number of calls made to the view since the last reset.
     int calls = 0;
 
@@ -48,6 +52,7 @@ private:
     Element& at(ElementId id);
     void detach(ElementId id);
     ElementId findIn(ElementId root, std::string_view name) const;
+    void writeHtml(ElementId id, std::string& out) const;
     std::map<ElementId, Element> elements_;
     std::vector<ElementId> rootChildren_;
 };

@@ -13,6 +13,8 @@ mergeInto(LibraryManager.library, {
     wantCatch: false, // what the engine asked for last
     started: false,
     dead: false, // the module aborted: nothing calls into it any more
+    build: '@TDT_BUILD@', // stamped by the build; the page carries the same one
+    prerendered: null, // element id -> element of the page's home screen, until taken over
 
     wellFormed: function (text) {
       if (typeof text.toWellFormed === 'function') return text.toWellFormed();
@@ -116,8 +118,15 @@ mergeInto(LibraryManager.library, {
         var id = u32();
         var element = TDT.elements.get(id);
         switch (op) {
-          case 1: { // create
-            var created = document.createElement(text());
+          case 1: { // create, or take over the element the page came with
+            var tag = text();
+            var created = TDT.prerendered && TDT.prerendered.get(id);
+            if (created && created.tagName.toLowerCase() === tag) {
+              TDT.prerendered.delete(id);
+              created.removeAttribute('data-tdt');
+            } else {
+              created = document.createElement(tag);
+            }
             TDT.elements.set(id, created);
             TDT.ids.set(created, id);
             break;
@@ -184,14 +193,48 @@ mergeInto(LibraryManager.library, {
         return length;
       });
       if (TDT.dead) return;
-      if (size > 0) {
-        if (!TDT.started) {
-          TDT.started = true;
-          var splash = document.getElementById('splash');
-          if (splash) splash.remove();
-        }
+      if (size > 0 && !TDT.started) {
+        TDT.started = true;
+        TDT.tookOver();
       }
       requestAnimationFrame(TDT.frame);
+    },
+
+    // Takes over the home screen the page came with, if the page and the module are of one
+    // build; otherwise the module builds the screen itself.
+    takeOver: function () {
+      var app = document.getElementById('app');
+      var meta = document.querySelector('meta[name="tdt-build"]');
+      TDT.prerendered = new Map();
+      var english = document.getElementById('prerender-en');
+      if (meta && meta.content === TDT.build) {
+        // The page holds the screen in both languages; the one boot.js showed is taken over.
+        if (english && document.documentElement.classList.contains('lang-en')) app.replaceChildren.apply(app, english.childNodes);
+        app.querySelectorAll('[data-tdt]').forEach(function (element) {
+          TDT.prerendered.set(Number(element.getAttribute('data-tdt')), element);
+        });
+      } else {
+        app.textContent = '';
+      }
+      if (english) english.remove();
+      document.documentElement.classList.remove('lang-en');
+    },
+
+    // After the first frame: what the module did not claim goes, the taps held meanwhile are
+    // replayed, and the service worker, which can wait, registers.
+    tookOver: function () {
+      TDT.prerendered.forEach(function (element) { element.remove(); });
+      TDT.prerendered = null;
+      if (typeof tdtHoldTap === 'function') {
+        document.removeEventListener('click', tdtHoldTap, true);
+        tdtHeldTaps.splice(0).forEach(function (id) {
+          var element = TDT.elements.get(id);
+          if (element && element.isConnected) element.click();
+        });
+      }
+      if ('serviceWorker' in navigator && location.protocol !== 'file:') {
+        setTimeout(function () { navigator.serviceWorker.register('sw.js').catch(function () {}); }, 0);
+      }
     },
   },
 
@@ -201,13 +244,11 @@ mergeInto(LibraryManager.library, {
     TDT.ids = new WeakMap();
     TDT.audio = new Map();
     TDT.elements.set(0, document.getElementById('app'));
+    TDT.takeOver();
     document.addEventListener('keydown', function (event) {
       if (event.key === 'Escape') TDT.back(0);
     });
     window.addEventListener('popstate', TDT.popped);
-    if ('serviceWorker' in navigator && location.protocol !== 'file:') {
-      navigator.serviceWorker.register('sw.js').catch(function () {});
-    }
     requestAnimationFrame(TDT.frame);
   },
 

@@ -66,7 +66,7 @@ test('Back during a launch, or in the game\'s first frame, stays in the app one 
     await page.goto('about:blank');
     let release;
     const held = new Promise((resolve) => (release = resolve));
-    await page.route('**/img/game5.svg', async (route) => {
+    await page.route('**/content/adjectifsFR.txt', async (route) => {
       await held;
       await route.continue().catch(() => {});
     });

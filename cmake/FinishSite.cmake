@@ -1,0 +1,30 @@
+# Finishes the site folder SITE_DIR once the module is linked and the page's files copied:
+# - the style sheets, in their cascade order, become one sheet, app.css;
+# - the content lists are packed into content/, each checked on the way (PACK_CONTENT fails
+#   the build on a list that breaks its count or shape);
+# - a build identifier, a hash of the module, is stamped into app.js and into the page, and the
+#   home screen is pre-rendered into index.html (PRERENDER_HOME, from the TEMPLATE page).
+set(sheets tokens base controls windows home game)
+set(css "")
+foreach(sheet IN LISTS sheets)
+  file(READ ${SITE_DIR}/css/${sheet}.css text)
+  string(APPEND css "${text}\n")
+endforeach()
+file(WRITE ${SITE_DIR}/app.css "${css}")
+file(REMOVE_RECURSE ${SITE_DIR}/css)
+
+file(MAKE_DIRECTORY ${SITE_DIR}/content)
+execute_process(COMMAND ${PACK_CONTENT} ${SITE_DIR}/content RESULT_VARIABLE packed)
+if(NOT packed EQUAL 0)
+  message(FATAL_ERROR "A content list breaks its rules (see above).")
+endif()
+
+file(SHA256 ${SITE_DIR}/app.wasm module_hash)
+string(SUBSTRING ${module_hash} 0 16 BUILD_ID)
+file(READ ${SITE_DIR}/app.js script)
+string(REPLACE "@TDT_BUILD@" "${BUILD_ID}" script "${script}")
+file(WRITE ${SITE_DIR}/app.js "${script}")
+execute_process(COMMAND ${PRERENDER_HOME} ${TEMPLATE} ${SITE_DIR}/index.html ${BUILD_ID} RESULT_VARIABLE rendered)
+if(NOT rendered EQUAL 0)
+  message(FATAL_ERROR "The home screen could not be pre-rendered.")
+endif()
