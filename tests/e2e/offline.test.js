@@ -13,6 +13,15 @@ test('After one visit the app opens and plays offline', { timeout: 120_000 }, as
     await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { timeout: 30_000 });
     const manifest = await page.evaluate(async () => (await fetch('manifest.webmanifest')).json());
     assert.equal(manifest.display, 'standalone');
+    // Every game's content is kept for offline play, though only the chosen game fetches it.
+    const cached = await page.evaluate(async () => {
+      const names = await caches.keys();
+      const cache = await caches.open(names.find((name) => name.startsWith('tour-de-table-')));
+      return (await cache.keys()).map((request) => new URL(request.url).pathname);
+    });
+    for (const list of ['adjectifsFR', 'adjectifsEN', 'jokesFR', 'jokesEN', 'words_FR', 'defautsDeBaseEN']) {
+      assert.ok(cached.includes(`/content/${list}.txt`), `${list} is not kept offline`);
+    }
 
     await context.setOffline(true);
     await page.reload();

@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "../content/ContentFiles.h"
+#include "../engine/PackedList.h"
+#include "../platform/headless/HeadlessApp.h"
+#include "../platform/web/DomView.h"
+#include "../scenes/AppScenes.h"
+
+namespace {
+
+// Applies a frame of the browser's encoded changes to a recording page, as library.js does.
+void replay(const std::vector<std::uint8_t>& buffer, RecordingView& page) {
+    std::size_t at = 0;
+    auto u8 = [&] { return buffer[at++]; };
+    auto u32 = [&] {
+        std::uint32_t value = 0;
+        for (int shift = 0; shift < 32; shift += 8) value |= static_cast<std::uint32_t>(buffer[at++]) << shift;
+        return value;
+    };
+    auto text = [&] {
+        const std::uint32_t length = u32();
+        std::string value(reinterpret_cast<const char*>(buffer.data() + at), length);
+        at += length;
+        return value;
+    };
+    using Op = DomView::Op;
+    while (at < buffer.size()) {
+        const auto op = static_cast<Op>(u8());
+        const ElementId id = u32();
+        switch (op) {
+            case Op::Create: page.create(id, text()); break;
+            case Op::Append: page.append(u32(), id); break;
+            case Op::Remove: page.remove(id); break;
+            case Op::Text: page.setText(id, text()); break;
+            case Op::Attribute: {
+                const std::string name = text();
+                page.setAttribute(id, name, text());
+                break;
+            }
+            case Op::Class: {
+                const std::string name = text();
+                page.setClass(id, name, u8() == 1);
+                break;
+            }
+            case Op::Style: {
+                const std::string property = text();
+                page.setStyle(id, property, text());
+                break;
+            }
+            case Op::Hidden: page.setHidden(id, u8() == 1); break;
+            case Op::Value: page.setValue(id, text()); break;
+            case Op::Listen: page.listen(id, static_cast<EventType>(u8())); break;
+        }
+    }
+}
+
+// The module as the browser runs it: the app's scenes drawing through the browser's encoder.
+struct BrowserModule {
+    MemoryStore store;
+    ScriptedRandom random;
+    RecordingLog log;
+    RecordingDevice device;
+    RecordingAudio audio;
+    RecordingAdService ads;
+    MemoryFetcher fetcher;
+    RecordingBackKeyTrap backKeyTrap;
+    DomView dom;
+    Services services{store, random, log, device, audio, ads, fetcher, backKeyTrap};
+    Engine engine{services, dom, appScenes()};
+};
+
+}  // namespace
+
+TEST(Prerender, ThePageHoldsWhatTheModuleDrawsInItsFirstFrameInEitherLanguage) {
+    for (int language : {0, 1}) {
+        HeadlessApp prerendered;
+        prerendered.returningUser();
+        prerendered.store.setInt("Language", language);
+        prerendered.open();
+
+        BrowserModule module;
+        module.store.setInt("FirstLaunch", 1);
+        module.store.setInt("GDPR", 1);
+        module.store.setInt("Language", language);
+        module.engine.open("Home");
+        module.engine.step();
+        RecordingView page;
+        replay(module.dom.buffer(), page);
+        EXPECT_EQ(page.html(), prerendered.view.html()) << language;
+        EXPECT_NE(page.html().find(language == 1 ? "Pick a game" : "Choisissez un jeu"), std::string::npos);
+    }
+}
+
+TEST(Content, EveryListKeepsItsCountAndShape) {
+    for (const ContentFile& list : contentFiles()) EXPECT_EQ(problems(list), std::vector<std::string>{}) << list.info.name;
+}
+
+TEST(Content, TheCheckNamesAMiscountedListAndBrokenEntries) {
+    const std::array<std::string_view, 4> entries{"Pourquoi ?\n\nParce que.", "Une blague sans forme", " Espace",
+                                                  "Pourquoi ?\n\nParce que."};
+    const ContentFile broken{{"jokesTest", 5}, entries, {Shape::Joke, 5, 40, 0, 2}};
+    EXPECT_EQ(problems(broken), (std::vector<std::string>{
+                                    "jokesTest: 4 entries, expected 5",
+                                    "jokesTest entry 2: neither a riddle nor a dialogue",
+                                    "jokesTest entry 3: blank at an end",
+                                    "jokesTest entry 3: neither a riddle nor a dialogue",
+                                    "jokesTest: 1 texts stand twice, expected 0",
+                                }));
+    const std::array<std::string_view, 2> words{"Volcan", "pirate"};
+    EXPECT_EQ(problems({{"wordsTest", 2}, words, {Shape::Word, 3, 17}}),
+              std::vector<std::string>{"wordsTest entry 2: no capital first letter"});
+}
+
+TEST(Content, APackedFileReadsBackWholeAndADamagedOneReadsAsNothing) {
+    const std::array<std::string_view, 3> entries{"Une ligne", "Deux\n\nlignes", ""};
+    const std::string file = PackedList::pack(entries);
+    EXPECT_EQ(PackedList::parse(file, 3), (std::vector<std::string>{"Une ligne", "Deux\n\nlignes", ""}));
+    for (const std::string& damaged : {file.substr(0, file.size() - 3), file + "x", std::string("3\n999\nabc\n"),
+                                       std::string(""), std::string("<!doctype html>"), std::string("2\n1\na\n1\nb\n")})
+        EXPECT_FALSE(PackedList::parse(damaged, 3).has_value()) << damaged;
+    EXPECT_EQ(PackedList::parse("1\n4\na\xED\xA0\x80\n", 1), std::vector<std::string>{"a\xEF\xBF\xBD"});
+}
+
+TEST(Content, AGameWhoseListIsMissingOrDamagedSaysSoAndGoesHome) {
+    for (const char* file : {"", "12\nnot a list"}) {
+        HeadlessApp app;
+        app.returningUser();
+        if (*file)
+            app.fetcher.files["content/adjectifsFR.txt"] = file;
+        else
+            app.fetcher.files.erase("content/adjectifsFR.txt");
+        app.store.setInt("Tutorial5", 1);
+        app.open();
+        app.tap("ChooseGame5");
+        app.tap("Launch");
+        app.step(2);
+        ASSERT_EQ(app.scene(), "Game5");
+        const std::string message = app.text("textAdverbe");
+        EXPECT_EQ(message.rfind("Les cartes de ce jeu n'ont pas pu être chargées", 0), 0u) << file;
+        app.tap("NextPlayer");
+        EXPECT_EQ(app.text("textAdverbe"), message);
+        app.tap("GoHome");
+        EXPECT_EQ(app.scene(), "Home");
+    }
+}
