@@ -35,20 +35,20 @@ const std::array<GameEntry, 14>& gameCatalogue() {
         {6, game(6), {"Personnages célèbres", "Famous characters"}, {"Qui suis-je ?", "Who am I?"},
          {"Vous devez deviner le personnage célèbre des joueurs.",
           "You have to guess the famous character the other players give you."},
-         nullptr, {}},
+         buildGame6, {Lists::personnagesFR.file(), Lists::personnagesEN.file()}},
         {7, game(7), {"Secrets", "Secrets"}, {"À qui est ce secret ?", "Whose secret is it?"},
          {"Vous écrivez tous un secret, puis chacun votre tour vous allez devoir lire un secret affiché au hasard et "
           "dire à qui il appartient.",
           "You all write a secret, then each in turn you read a secret shown at random and say whose it is."},
-         nullptr, {}},
+         buildGame7, {Lists::defautsDeBaseFR.file(), Lists::defautsDeBaseEN.file()}},
         {8, game(8), {"Duel de blagues", "Joke duel"}, {"Si tu ris, tu perds", "Laugh and you lose"},
          {"Défiez vous dans un duel de blagues ! Si tu ris tu perds.",
           "Challenge each other to a joke duel! If you laugh, you lose."},
-         nullptr, {}},
+         buildGame8, {Lists::jokesFR.file(), Lists::jokesEN.file()}},
         {9, game(9), {"Le Psy", "The Schrink"}, {"Trouve la maladie", "Find the condition"},
          {"Le Psy ! Un jeu où vous devez trouver la maladie de vos patients.",
           "A game where you have to find the disease of your patients."},
-         nullptr, {}},
+         buildGame9, {Lists::reglesFR.file(), Lists::reglesEN.file()}},
         {10, game(10), {"Série de règles", "Rule series"}, {"Ne brise aucune règle", "Break no rule"},
          {"Une série de règles s'allonge à chaque tour : respectez-les toutes ou perdez une vie.",
           "A series of rules grows every round: keep to all of them or lose a life."},
@@ -68,7 +68,7 @@ const std::array<GameEntry, 14>& gameCatalogue() {
         {14, game(14), {"Deux mots", "Two words"}, {"Relie-les en une histoire", "Link them in a story"},
          {"Deux mots au hasard : inventez une histoire, un dessin ou un mime qui les relie.",
           "Two random words: make up a story, a drawing or a mime that links them."},
-         nullptr, {}},
+         buildGame14, {Lists::words_FR.file(), Lists::words_EN.file()}},
     }};
     return games;
 }

@@ -47,14 +47,14 @@ GameScreen buildGameScreen(SceneObject& root, const GameScreenTexts& texts) {
     if (texts.turn) {
         SceneObject& turn = box(root, "turn", "turn");
         bilingual(turn, language, "turnCaption", texts.turnFR, texts.turnEN, "turn-caption");
-        playerName = &label(turn, "textNamePlayer", "", "player-name");
+        playerName = &label(turn, texts.playerNameObject, "", "player-name");
     }
     Label* cardText = nullptr;
     if (!texts.cardName.empty()) {
         SceneObject& card = box(root, "card", "card");
         box(card, "cardPicture", "card-picture").addComponent<Image>(entry.picture());
         bilingual(card, language, "cardCaption", texts.cardFR, texts.cardEN, "card-caption");
-        cardText = &label(card, texts.cardName, "", "card-text");
+        cardText = &label(card, texts.cardName, "", texts.cardLook);
     }
     SceneObject& gameBody = box(root, "gameBody", "game-body");
     Button* action = nullptr;

@@ -18,8 +18,10 @@ struct GameScreenTexts {
     std::string tipFR, tipEN;            // the tip that pops up 2 s into a visit
     bool turn = true;                    // whether the screen says whose turn it is
     std::string turnFR = "Au tour de", turnEN = "Your turn";
+    std::string playerNameObject = "textNamePlayer";  // named after the game's field
     std::string cardName;                // the card's label, named after the game's field; empty: no card
     std::string cardFR, cardEN;          // the card's caption
+    std::string cardLook = "card-text";  // "card-text card-long" for a joke or a rule
     std::string actionName;              // the primary control, named after what it does
     std::string actionFR, actionEN;
 };
@@ -36,7 +38,7 @@ struct GameScreen {
     MusicController& music;
     ConseilsManager& tips;
     SceneObject& body;           // the game's own parts, between the card and the action
-    Label* playerName = nullptr;  // "textNamePlayer", when the game has turns
+    Label* playerName = nullptr;  // the current player's name, when the game has turns
     Label* card = nullptr;        // the card's text
     Button* action = nullptr;     // the primary control
 

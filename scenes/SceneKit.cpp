@@ -86,4 +86,21 @@ SceneObject& body(ModalWindow& window) {
     return *sheet.children().back();
 }
 
+ScoreBoardParts scoreBoard(SceneObject& parent, LanguageManager& language, bool withButtons,
+                           const std::string& scoreName) {
+    ScoreBoardParts parts;
+    SceneObject& board = box(parent, "scoreBoard", withButtons ? "score-board with-buttons" : "score-board");
+    for (int i = 0; i < 8; ++i) {
+        const std::string n = std::to_string(i + 1);
+        parts.textPlayers[static_cast<std::size_t>(i)] = &label(board, "textPlayers" + n, "", "score-name").object();
+        parts.scores[static_cast<std::size_t>(i)] = &label(board, scoreName + n, "0", "score-value");
+        if (!withButtons) continue;
+        Button& point = button(board, "buttonScores" + n, "score-button", {});
+        point.object().addComponent<Label>("+1");
+        accessibleName(point, language, "Un point au joueur " + n, "A point to player " + n);
+        parts.buttons[static_cast<std::size_t>(i)] = &point;
+    }
+    return parts;
+}
+
 }  // namespace SceneKit

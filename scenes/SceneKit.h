@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -37,4 +38,14 @@ ModalWindow& window(SceneObject& parent, LanguageManager& language, const std::s
                     std::string titleEN, std::string_view look = "sheet");
 // Where a window's content goes.
 SceneObject& body(ModalWindow& window);
+
+// A score board of eight players: each a name (textPlayers + n), a score (scoreName + n,
+// showing 0) and, if asked, a point button (buttonScores + n, "+1").
+struct ScoreBoardParts {
+    std::array<SceneObject*, 8> textPlayers{};
+    std::array<Label*, 8> scores{};
+    std::array<Button*, 8> buttons{};
+};
+ScoreBoardParts scoreBoard(SceneObject& parent, LanguageManager& language, bool withButtons,
+                           const std::string& scoreName = "textScores");
 }  // namespace SceneKit

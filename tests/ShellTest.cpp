@@ -213,9 +213,11 @@ TEST(HomeTiles, TouchingATileShowsItsDescriptionAndTheShrinkTileFollowsTheLangua
     app.step();
     EXPECT_TRUE(app.shown("popupDescription"));
     EXPECT_EQ(app.text("textPopup"), "Défiez vous dans un duel de blagues ! Si tu ris tu perds.");
-    app.tap("ChooseGame8");  // coming soon: no players menu
+    app.tap("ChooseGame10");  // coming soon: its description, no players menu
+    EXPECT_EQ(app.text("textPopup"), "Une série de règles s'allonge à chaque tour : respectez-les toutes ou perdez une vie.");
     EXPECT_FALSE(app.shown("PlayersMenuWindow"));
-    EXPECT_TRUE(app.shown("soon8FR"));
+    EXPECT_TRUE(app.shown("soon10FR"));
+    EXPECT_FALSE(app.view.findByName("soon8FR"));
 
     EXPECT_EQ(app.text("title9FR"), "Le Psy");
     app.tap("SetEnglish");

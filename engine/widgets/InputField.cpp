@@ -13,6 +13,13 @@ void InputField::setPlaceholder(std::string_view placeholder) {
     changed();
 }
 
+void InputField::setMasked(bool masked) {
+    if (masked == masked_) return;
+    masked_ = masked;
+    maskChanged_ = true;
+    changed();
+}
+
 void InputField::type(std::string_view text) {
     text_ = std::string(text);
     changed();
@@ -33,6 +40,8 @@ void InputField::render(View& view, ElementId id) {
     shownText_ = text_;
     if (placeholderChanged_) view.setAttribute(id, "placeholder", placeholder_);
     placeholderChanged_ = false;
+    if (maskChanged_) view.setAttribute(id, "type", masked_ ? "password" : "text");
+    maskChanged_ = false;
 }
 
 void InputField::handle(const ViewEvent& event) {

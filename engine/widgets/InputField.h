@@ -19,6 +19,8 @@ public:
     void onValueChanged(std::function<void(InputField&)> listener) { onValueChanged_ = std::move(listener); }
     // Called with the field when editing ends.
     void onEndEdit(std::function<void(InputField&)> listener) { onEndEdit_ = std::move(listener); }
+    // Masks the text as a password field does (for a secret once typed).
+    void setMasked(bool masked);
     // Applies an edit as the user's typing would.
     void type(std::string_view text);
 
@@ -34,6 +36,8 @@ private:
     std::string placeholder_;
     std::string shownText_;
     bool placeholderChanged_ = true;
+    bool masked_ = false;
+    bool maskChanged_ = false;
     std::function<void(InputField&)> onValueChanged_;
     std::function<void(InputField&)> onEndEdit_;
 };

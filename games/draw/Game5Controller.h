@@ -2,13 +2,14 @@
 #include <string>
 
 #include "../../engine/Component.h"
+#include "../../players/CurrentPlayerSource.h"
 #include "DrawPile.h"
 
 class Label;
 
 // The adjective guessing game: each turn shows whose turn it is and an adjective of mood or
 // manner, drawn without repeats; passing the turn shows the next player and a new adjective.
-class Game5Controller : public Component {
+class Game5Controller : public Component, public CurrentPlayerSource {
 public:
     Label* textAdverbe = nullptr;     // set in the scene: the adjective drawn last
     Label* textNamePlayer = nullptr;  // set in the scene: the current player's name
@@ -23,6 +24,8 @@ public:
     void NextPlayer();
     // Draws a new adjective.
     void GenerateAdverbe();
+    int currentPlayer() const override { return actualPlayer; }
+    Order sourceOrder() const override { return game5; }
     // The pile of adjectives.
     const DrawPile<std::string>& adjectifs() const { return adjectifs_; }
 

@@ -1,0 +1,49 @@
+#include "SecretEntry.h"
+
+#include <algorithm>
+#include <string>
+
+#include "../../engine/SceneObject.h"
+#include "../../engine/widgets/InputField.h"
+#include "../../engine/widgets/Label.h"
+#include "../../players/PlayerRoster.h"
+#include "../../shell/Language.h"
+#include "Game7Controller.h"
+
+void SecretEntry::SaveSecret() {
+    // Taps after phase 1 or while the phone is being handed over do nothing.
+    if (!game || game->actualPhase != 1 || (handOver && handOver->activeSelf())) return;
+    const int player = game->actualPlayer;
+    if (InputField* field = game->inputsFields[static_cast<std::size_t>(std::clamp(player, 1, 8) - 1)]) field->setMasked(true);
+    if (player < game->numberOfPlayers) {
+        PreferenceStore& store = services().store;
+        const std::string next = PlayerRoster::name(store, player + 1);
+        if (textHandOver)
+            textHandOver->setText(Language::isEnglish(store) ? "Pass the phone to " + next : "Passe le téléphone à " + next);
+        if (entry) entry->setActive(false);
+        if (handOver) handOver->setActive(true);
+        return;
+    }
+    game->StockDefaut();
+    game->NextPlayer();
+}
+
+void SecretEntry::ReadyNextPlayer() {
+    if (!game || !handOver || !handOver->activeSelf()) return;
+    handOver->setActive(false);
+    if (entry) entry->setActive(true);
+    game->NextPlayer();
+    showCurrentField();
+}
+
+void SecretEntry::showCurrentField() {
+    if (!game) return;
+    for (int i = 0; i < 8; ++i)
+        if (InputField* field = game->inputsFields[static_cast<std::size_t>(i)])
+            field->object().setActive(i + 1 == game->actualPlayer);
+    if (textOwner) {
+        PreferenceStore& store = services().store;
+        const std::string name = PlayerRoster::name(store, game->actualPlayer);
+        textOwner->setText(Language::isEnglish(store) ? "Secret of " + name : "Secret de " + name);
+    }
+}
