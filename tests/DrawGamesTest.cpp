@@ -1,0 +1,213 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "../engine/World.h"
+#include "../games/draw/Game14Controller.h"
+#include "../games/draw/Game6Controller.h"
+#include "../games/draw/Game7Controller.h"
+#include "../games/draw/Game8Controller.h"
+#include "../games/draw/Game9Controller.h"
+#include "../platform/headless/HeadlessApp.h"
+
+namespace {
+
+// A game launched from its home tile by a group of returning players named Alice, Blice, Clice...
+void launch(HeadlessApp& app, int game, int players, int language = 0) {
+    app.returningUser();
+    app.store.setInt("Language", language);
+    for (int n = 1; n <= 14; ++n) app.store.setInt("Tutorial" + std::to_string(n), 1);
+    app.open();
+    app.tap("ChooseGame" + std::to_string(game));
+    app.slide("slider", static_cast<float>(players));
+    for (int player = 1; player <= players; ++player)
+        app.type(std::to_string(player), std::string(1, static_cast<char>('A' + player - 1)) + "lice");
+    app.tap("Launch");
+    app.step(2);
+    ASSERT_EQ(app.scene(), "Game" + std::to_string(game));
+}
+
+template <class T>
+T& controller(HeadlessApp& app) {
+    return *app.engine().world().findComponent<T>();
+}
+
+}  // namespace
+
+TEST(DrawGame, PilesRefillAfterTheirCycle) {
+    struct Case {
+        int game, language, cycle;
+        std::size_t fullSize;
+    };
+    // Jokes: 285 / 282 draws; characters 138 / 139; rules 66 / 65; the draw at start counts.
+    for (const Case& c : {Case{8, 0, 285, 295}, {8, 1, 282, 292}, {6, 0, 138, 143}, {6, 1, 139, 144}, {9, 0, 66, 71},
+                          {9, 1, 65, 70}}) {
+        HeadlessApp app;
+        launch(app, c.game, 3, c.language);
+        std::set<std::string> shown;
+        auto draw = [&] {
+            if (c.game == 8) controller<Game8Controller>(app).GenerateJoke();
+            if (c.game == 6) controller<Game6Controller>(app).GenerateAdverbe();
+            if (c.game == 9) controller<Game9Controller>(app).GenerateRegles();
+        };
+        auto working = [&] {
+            if (c.game == 8) return controller<Game8Controller>(app).jokes().working().size();
+            if (c.game == 6) return controller<Game6Controller>(app).personnages().working().size();
+            return controller<Game9Controller>(app).regles().working().size();
+        };
+        for (int drawn = 2; drawn < c.cycle; ++drawn) draw();
+        EXPECT_EQ(working(), c.fullSize - static_cast<std::size_t>(c.cycle) + 1) << c.game << " " << c.language;
+        draw();
+        EXPECT_EQ(working(), c.fullSize) << c.game << " " << c.language;
+    }
+}
+
+TEST(DrawGame, TwoWordsShowsTwoDifferentEntriesAndRefillsAfterItsCycle) {
+    struct Case {
+        int language, steps;
+        std::size_t full, leftBefore;
+    };
+    for (const Case& c : {Case{0, 147, 312, 18}, {1, 139, 297, 19}}) {
+        HeadlessApp app;
+        launch(app, 14, 2, c.language);
+        auto& game = controller<Game14Controller>(app);
+        EXPECT_NE(app.text("textTOP"), "");
+        std::size_t lastSize = 0;
+        for (int step = 2; step <= c.steps; ++step) {
+            lastSize = game.wordUnused().size();
+            game.Generate2Words();
+        }
+        EXPECT_EQ(lastSize - 2, c.leftBefore) << c.language;
+        EXPECT_EQ(game.wordUnused().size(), c.full);
+        EXPECT_EQ(game.startList().size(), c.full);
+        app.tap("Generate2Words");
+        EXPECT_EQ(game.wordUnused().size(), c.full - 2);
+    }
+}
+
+TEST(DrawGame, CharacterScoresGoToThePlayerTappedWhateverTheTurn) {
+    HeadlessApp app;
+    launch(app, 6, 2);
+    EXPECT_EQ(app.text("textNamePlayer"), "Alice");
+    EXPECT_FALSE(app.shown("textPlayers3"));
+    // Two quick taps on player 2's point count twice.
+    app.engine().post({app.view.findByName("buttonScores2"), EventType::Tap, ""});
+    app.engine().post({app.view.findByName("buttonScores2"), EventType::Tap, ""});
+    app.step();
+    EXPECT_EQ(app.text("textScores2"), "2");
+    EXPECT_EQ(app.text("textScores1"), "0");
+    EXPECT_EQ(app.text("textNamePlayer"), "Alice");
+    app.tap("NextPlayer");
+    EXPECT_EQ(app.text("textNamePlayer"), "Blice");
+    app.tap("NextPlayer");
+    EXPECT_EQ(app.text("textNamePlayer"), "Alice");
+}
+
+TEST(DrawGame, JokesShowEveryPlayersEntryAndScoresSurviveTheLanguage) {
+    HeadlessApp app;
+    launch(app, 8, 8, 1);
+    for (int player = 1; player <= 8; ++player) EXPECT_TRUE(app.shown("textPlayers" + std::to_string(player)));
+    EXPECT_EQ(app.text("textPlayers8"), "Hlice");
+    app.tap("buttonScores3");
+    app.tap("buttonScores3");
+    EXPECT_EQ(app.text("textScores3"), "2");
+    EXPECT_TRUE(app.shown("titleEN"));
+    EXPECT_NE(app.text("textJoke"), "");
+}
+
+TEST(DrawGame, ShrinkTurnsGoRoundWithANewRuleEachTime) {
+    HeadlessApp app;
+    launch(app, 9, 4);
+    std::set<std::string> rules{app.text("textRegle")};
+    for (const char* expected : {"Blice", "Clice", "Dlice", "Alice"}) {
+        app.tap("NextPlayer");
+        EXPECT_EQ(app.text("textNamePlayer"), expected);
+        rules.insert(app.text("textRegle"));
+    }
+    EXPECT_EQ(rules.size(), 5u);
+}
+
+namespace {
+// Types every player's secret in phase 1, through the hand-over screens.
+void typeSecrets(HeadlessApp& app, int players) {
+    for (int player = 1; player <= players; ++player) {
+        const std::string field = "secret" + std::to_string(player);
+        for (int other = 1; other <= 8; ++other)
+            EXPECT_EQ(app.shown("secret" + std::to_string(other)), other == player) << player;
+        app.type(field, "Secret " + std::to_string(player));
+        app.tap("SaveSecret");
+        EXPECT_EQ(app.view.element(app.view.findByName(field))->attributes.at("type"), "password");
+        if (player < players) {
+            EXPECT_TRUE(app.shown("handOver"));
+            EXPECT_FALSE(app.shown(field));
+            EXPECT_EQ(app.text("textHandOver"), "Passe le téléphone à " + std::string(1, static_cast<char>('A' + player)) + "lice");
+            // A late second tap on the control, now hidden behind the hand-over, does nothing.
+            app.engine().post({app.view.findByName("SaveSecret"), EventType::Tap, ""});
+            app.step();
+            EXPECT_TRUE(app.shown("handOver"));
+            app.tap("ReadyNextPlayer");
+        }
+    }
+}
+}  // namespace
+
+TEST(DrawGame, SecretsGoFromTypingThroughHandOversToTheEndMessage) {
+    HeadlessApp app;
+    launch(app, 7, 3);
+    auto& game = controller<Game7Controller>(app);
+    EXPECT_EQ(app.text("textPhase"), "Phase 1");
+    app.random.script({0});  // the first draw of phase 2 lands on player 1's own secret
+    typeSecrets(app, 3);
+    EXPECT_EQ(app.text("textPhase"), "Phase 2");
+    EXPECT_TRUE(app.shown("blockPhase2"));
+    EXPECT_FALSE(app.shown("blockPhase1"));
+    EXPECT_EQ(app.text("textDefaut"), "Secret 2");  // turned to the next position
+    EXPECT_EQ(game.defauts.size(), 2u);
+    EXPECT_EQ(app.text("textPlayer"), "Alice");
+
+    app.random.script({1});  // player 2 draws position 1: the entry before it is shown
+    app.tap("buttonGagne");
+    EXPECT_EQ(app.text("textPlayer"), "Blice");
+    EXPECT_EQ(app.text("textDefaut"), "Secret 1");
+    EXPECT_EQ(app.text("scoresText1"), "1");  // the point went to the player whose turn ended
+    app.tap("buttonPerdu");
+    EXPECT_EQ(app.text("textDefaut"), "Secret 3");
+    app.tap("buttonGagne");
+    EXPECT_EQ(app.text("textDefaut"), "Le jeu est terminé ! Bravo au vainqueur.");
+    EXPECT_FALSE(app.shown("buttonGagne"));
+    EXPECT_FALSE(app.shown("buttonPerdu"));
+    EXPECT_TRUE(app.shown("buttonRestart"));
+    EXPECT_EQ(app.text("scoresText3"), "1");
+    game.ShowRandomDefaut();  // after the end nothing changes
+    EXPECT_EQ(app.text("textDefaut"), "Le jeu est terminé ! Bravo au vainqueur.");
+
+    app.tap("buttonRestart");
+    app.step();
+    EXPECT_EQ(app.text("textPhase"), "Phase 1");
+    EXPECT_TRUE(app.shown("secret1"));
+    EXPECT_EQ(app.value("secret1"), "");
+}
+
+TEST(DrawGame, InventedSecretsAreHalfThePlayersAndEnglishSaysStage) {
+    struct Case {
+        int players;
+        std::size_t inPlay;
+    };
+    for (const Case& c : {Case{5, 7}, {8, 12}, {2, 3}}) {
+        HeadlessApp app;
+        launch(app, 7, c.players, 1);
+        EXPECT_EQ(app.text("textPhase"), "Stage 1");
+        app.tap("toggleAddSecrets");
+        auto& game = controller<Game7Controller>(app);
+        for (int player = 1; player <= c.players; ++player) {
+            app.tap("SaveSecret");  // an empty field gives an empty secret
+            if (player < c.players) app.tap("ReadyNextPlayer");
+        }
+        EXPECT_EQ(app.text("textPhase"), "Stage 2");
+        EXPECT_EQ(game.defauts.size() + 1, c.inPlay) << c.players;
+        EXPECT_EQ(game.defautsDeBase.size(), 43 - (c.inPlay - static_cast<std::size_t>(c.players)));
+        for (int turn = 1; turn <= c.players; ++turn) app.tap("buttonPerdu");
+        EXPECT_EQ(app.text("textDefaut"), "The game is over ! Congratulations to the winner.");
+    }
+}
