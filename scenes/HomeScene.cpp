@@ -164,19 +164,16 @@ void buildWelcome(SceneObject& root, HomeController& home, LanguageManager& lang
 
 // The warning panel: play safe, nobody has to drink.
 SceneObject& buildWarning(SceneObject& root, LanguageManager& language) {
-    SceneObject& panel = box(root, "panelWarning", "window-shade");
-    auto& dialog = panel.addComponent<Dialog>();
-    accessibleName(dialog, language, "Jouez prudemment", "Play safe");
-    panel.setActive(false);
-    SceneObject& sheet = box(panel, "warningSheet", "sheet");
-    bilingualText(sheet, language, "warningTitle", "Jouez prudemment", "Play safe", "sheet-title");
+    ModalWindow& warning = window(root, language, "panelWarning", "Jouez prudemment", "Play safe");
+    SceneObject& panel = warning.window();
+    SceneObject& sheet = body(warning);
     bilingualText(sheet, language, "warningText",
                   "Certains jeux, comme les gages, font boire celui qui perd. Personne n'est obligé de boire : "
                   "l'eau et les jus comptent aussi. Ne prenez jamais le volant après avoir bu, et faites des pauses.",
                   "Some games, such as the dares, make the loser drink. Nobody has to drink: water and juice count "
                   "too. Never drive after drinking, and take breaks.",
                   "window-text");
-    Button& close = button(sheet, "CloseWarning", "primary", [&panel] { panel.setActive(false); });
+    Button& close = button(sheet, "CloseWarning", "primary", [&warning] { warning.close(); });
     bilingual(close.object(), language, "closeWarningCaption", "D'accord", "OK");
     return panel;
 }
@@ -245,7 +242,9 @@ void buildHome(SceneObject& root) {
     Button& showWelcome = button(footer, "ShowFirstMessage", "link-button", [&home] { home.ShowFirstMessage(); });
     bilingual(showWelcome.object(), language, "showWelcomeCaption", "Comment ça marche ?", "How does it work?");
 
-    buildWelcome(root, home, language);
+    // The consent dialog comes before the first-launch window in the tree, so that the back key
+    // reaches it first, and shows above it (its look).
     buildConsent(root, language);
+    buildWelcome(root, home, language);
     buildLoadingWindow(root, launcher, language);
 }

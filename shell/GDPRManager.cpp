@@ -1,5 +1,6 @@
 #include "GDPRManager.h"
 
+#include "../engine/Input.h"
 #include "../engine/services/AdService.h"
 #include "../engine/services/PreferenceStore.h"
 #include "PreferenceKeys.h"
@@ -16,6 +17,10 @@ void GDPRManager::start() {
         if (panelGDPR) panelGDPR->setActive(true);
         GDPRanswer = false;
     }
+}
+
+void GDPRManager::update() {
+    if (wantsBackKey() && context().input.consumeBackKey()) panelGDPR->setActive(false);
 }
 
 void GDPRManager::SetConsentment(bool value) {

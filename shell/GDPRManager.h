@@ -14,4 +14,9 @@ public:
     void start() override;
     // Records the user's answer (true: consent given), passes it on and hides the dialog.
     void SetConsentment(bool value);
+
+    // The back key puts the dialog away for this visit, unanswered, as any window's closing
+    // does; it comes back on the next start of the home screen.
+    void update() override;
+    bool wantsBackKey() const override { return panelGDPR && panelGDPR->activeInHierarchy(); }
 };

@@ -191,9 +191,18 @@ TEST(FirstLaunch, TheWindowComesBackUntilItsOwnControlDismissesIt) {
     HeadlessApp app;
     app.open();
     EXPECT_TRUE(app.shown("panelToShowWindow"));
-    app.pressBack();  // closed another way: it comes back next time
+    EXPECT_TRUE(app.backKeyTrap.catching);
+    // One press of back puts the consent dialog, which is on top, away unanswered; the next
+    // closes the first-launch window another way than its control: both come back next time.
+    app.pressBack();
+    EXPECT_FALSE(app.shown("panelGDPR"));
+    EXPECT_TRUE(app.shown("panelToShowWindow"));
+    app.pressBack();
     EXPECT_FALSE(app.shown("panelToShowWindow"));
     EXPECT_FALSE(app.store.hasKey("FirstLaunch"));
+    EXPECT_FALSE(app.store.hasKey("GDPR"));
+    EXPECT_TRUE(app.ads.consent.empty());
+    EXPECT_FALSE(app.backKeyTrap.catching);
 
     HeadlessApp again;
     again.open();

@@ -55,9 +55,9 @@ for (const answer of ['RefuseConsent', 'AcceptConsent', null]) {
 test('Tiles describe their game on touch; English shows English texts and The Schrink', HANG_GUARD, () =>
   withPhone('shell-tiles', async ({ page, app, watch }) => {
     await page.goto(app.url);
-    await tap(page, 'ChooseGame8');
-    await waitForText(page, 'textPopup', 'Défiez vous dans un duel de blagues ! Si tu ris tu perds.');
-    await waitVisible(page, 'soon8FR');
+    await tap(page, 'ChooseGame10');
+    await waitForText(page, 'textPopup', "Une série de règles s'allonge à chaque tour : respectez-les toutes ou perdez une vie.");
+    await waitVisible(page, 'soon10FR');
     await waitHidden(page, 'PlayersMenu');
 
     await tap(page, 'SetEnglish');
