@@ -1,10 +1,7 @@
 #include "../engine/SceneObject.h"
-#include "../engine/widgets/Button.h"
 #include "../games/draw/Game6Controller.h"
-#include "../shell/MusicController.h"
 #include "AppScenes.h"
 #include "GameScreen.h"
-#include "SceneKit.h"
 
 void buildGame6(SceneObject& root) {
     GameScreenTexts texts;
@@ -37,16 +34,9 @@ void buildGame6(SceneObject& root) {
     auto& game = screen.logic.addComponent<Game6Controller>();
     game.textNamePlayer = screen.playerName;
     game.textPersonnage = screen.card;
-    SceneKit::ScoreBoardParts board = SceneKit::scoreBoard(screen.body, screen.language, true);
-    for (int i = 0; i < 8; ++i) {
-        game.textPlayers[static_cast<std::size_t>(i)] = board.textPlayers[static_cast<std::size_t>(i)];
-        game.textScores[static_cast<std::size_t>(i)] = board.scores[static_cast<std::size_t>(i)];
-        Button& point = *board.buttons[static_cast<std::size_t>(i)];
-        game.buttonScores[static_cast<std::size_t>(i)] = &point.object();
-        point.onClick([&game, &music = screen.music, player = i + 1] {
-            game.AddScore(player);
-            music.PlaySoundEffect();
-        });
-    }
+    SceneKit::ScoreBoardParts board = screen.pointBoard([&game](int player) { game.AddScore(player); });
+    game.textPlayers = board.textPlayers;
+    game.textScores = board.scores;
+    game.buttonScores = board.buttons;
     screen.onAction([&game] { game.NextPlayer(); });
 }

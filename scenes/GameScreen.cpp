@@ -27,6 +27,17 @@ void GameScreen::onAction(std::function<void()> run) const {
     });
 }
 
+SceneKit::ScoreBoardParts GameScreen::pointBoard(std::function<void(int)> addPoint) const {
+    SceneKit::ScoreBoardParts board = scoreBoard(body, language, true);
+    MusicController* sound = &music;
+    for (int player = 1; player <= 8; ++player)
+        board.buttons[static_cast<std::size_t>(player - 1)]->getComponent<Button>()->onClick([addPoint, sound, player] {
+            addPoint(player);
+            sound->PlaySoundEffect();
+        });
+    return board;
+}
+
 GameScreen buildGameScreen(SceneObject& root, const GameScreenTexts& texts) {
     const GameEntry& entry = gameEntry(texts.game);
     root.addClass("game");

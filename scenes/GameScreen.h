@@ -2,6 +2,8 @@
 #include <functional>
 #include <string>
 
+#include "SceneKit.h"
+
 class Button;
 class ConseilsManager;
 class GameController;
@@ -44,6 +46,9 @@ struct GameScreen {
 
     // Makes the primary control call action, with the tap sound.
     void onAction(std::function<void()> action) const;
+    // A score board with a point button per player in the game's own area: a tap gives that
+    // player (1 to 8) a point through addPoint, with the tap sound.
+    SceneKit::ScoreBoardParts pointBoard(std::function<void(int player)> addPoint) const;
 };
 
 GameScreen buildGameScreen(SceneObject& root, const GameScreenTexts& texts);

@@ -98,7 +98,7 @@ ScoreBoardParts scoreBoard(SceneObject& parent, LanguageManager& language, bool 
         Button& point = button(board, "buttonScores" + n, "score-button", {});
         point.object().addComponent<Label>("+1");
         accessibleName(point, language, "Un point au joueur " + n, "A point to player " + n);
-        parts.buttons[static_cast<std::size_t>(i)] = &point;
+        parts.buttons[static_cast<std::size_t>(i)] = &point.object();
     }
     return parts;
 }

@@ -44,7 +44,7 @@ SceneObject& body(ModalWindow& window);
 struct ScoreBoardParts {
     std::array<SceneObject*, 8> textPlayers{};
     std::array<Label*, 8> scores{};
-    std::array<Button*, 8> buttons{};
+    std::array<SceneObject*, 8> buttons{};
 };
 ScoreBoardParts scoreBoard(SceneObject& parent, LanguageManager& language, bool withButtons,
                            const std::string& scoreName = "textScores");
