@@ -49,6 +49,7 @@ void buildGame7(SceneObject& root) {
     auto& entry = screen.logic.addComponent<SecretEntry>();
     game.textPlayer = screen.playerName;
     entry.game = &game;
+    entry.turn = screen.playerName->object().parent();
 
     SceneObject& phase = box(screen.body, "phase", "phase");
     game.textPhase = &label(phase, "textPhase", "", "phase-label");

@@ -23,6 +23,7 @@
 #include "../shell/MysteryGameControllerHomePage.h"
 #include "../shell/SandClockAnimation.h"
 #include "../shell/SceneController.h"
+#include "../shell/StopAnimation.h"
 #include "AppScenes.h"
 #include "GameCatalogue.h"
 #include "SceneKit.h"
@@ -213,6 +214,7 @@ void buildHome(SceneObject& root) {
     auto& launcher = controller.addComponent<SceneController>();
     auto& language = controller.addComponent<LanguageManager>();
     auto& home = controller.addComponent<HomeController>();
+    controller.addComponent<StopAnimation>();
     box(root, "AdServiceManager", "logic").addComponent<AdServiceManager>();
 
     SceneObject& bar = box(root, "topBar", "top-bar");
@@ -233,6 +235,8 @@ void buildHome(SceneObject& root) {
 
     bilingual(root, language, "intro", "Choisissez un jeu, passez le téléphone.", "Pick a game, pass the phone.", "intro");
     ModalWindow& playersMenu = buildPlayersMenu(root, launcher, language);
+    // The players menu's holder stays shown, so that it is found by name (The Shrink's tile).
+    controller.addComponent<ActiveConstraint>().gameObjectToActivate = &playersMenu.object();
     buildTiles(root, controller, launcher, playersMenu, language, music);
 
     SceneObject& footer = box(root, "footer", "home-footer");

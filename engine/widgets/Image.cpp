@@ -23,6 +23,8 @@ void Image::mount(View& view, ElementId id, std::string_view tag) {
     if (ownsElement_) {
         view.setAttribute(id, "alt", "");
         view.setAttribute(id, "draggable", "false");
+        // Pictures decode off the way of the first paint.
+        view.setAttribute(id, "decoding", "async");
     }
 }
 

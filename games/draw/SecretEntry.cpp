@@ -36,6 +36,20 @@ void SecretEntry::ReadyNextPlayer() {
     showCurrentField();
 }
 
+void SecretEntry::update() {
+    if (turn && game) turn->setActive(!game->isFinished && !(handOver && handOver->activeSelf()));
+}
+
+namespace {
+// "de Bob", "d'Alice": French elides before a vowel.
+std::string ofName(const std::string& name) {
+    static const char* const vowels[] = {"A", "E", "I", "O", "U", "Y", "a", "e", "i", "o", "u", "y", "É", "é", "È", "è", "Ê", "ê", "Î", "î", "Ô", "ô"};
+    for (const char* vowel : vowels)
+        if (name.rfind(vowel, 0) == 0) return "d'" + name;
+    return "de " + name;
+}
+}  // namespace
+
 void SecretEntry::showCurrentField() {
     if (!game) return;
     for (int i = 0; i < 8; ++i)
@@ -44,6 +58,10 @@ void SecretEntry::showCurrentField() {
     if (textOwner) {
         PreferenceStore& store = services().store;
         const std::string name = PlayerRoster::name(store, game->actualPlayer);
-        textOwner->setText(Language::isEnglish(store) ? "Secret of " + name : "Secret de " + name);
+        const bool english = Language::isEnglish(store);
+        if (name.empty())
+            textOwner->setText(english ? "Your secret" : "Ton secret");
+        else
+            textOwner->setText(english ? name + "'s secret" : "Secret " + ofName(name));
     }
 }

@@ -15,8 +15,10 @@ public:
     Label* textOwner = nullptr;          // set in the scene: whose secret is being typed
     SceneObject* handOver = nullptr;     // set in the scene: the hand-over screen
     Label* textHandOver = nullptr;       // set in the scene
+    SceneObject* turn = nullptr;         // set in the scene: whose turn it is, hidden while the phone changes hands and at the end
 
     void start() override { showCurrentField(); }
+    void update() override;
     // Masks the current player's secret and hands over to the next player, or after the last
     // player stores the secrets and starts phase 2.
     void SaveSecret();

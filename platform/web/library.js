@@ -296,8 +296,8 @@ mergeInto(LibraryManager.library, {
   tdt_open_url__deps: ['$TDT'],
   tdt_open_url: function (url, size) {
     var link = TDT.read(url, size);
-    // Only web and store links leave the app; anything else could run in its context.
-    if (/^(https?:|market:|itms-apps:)/i.test(link)) window.open(link, '_blank', 'noopener,noreferrer');
+    // Only web links leave the app; anything else could run in its context.
+    if (/^https?:\/\//i.test(link)) window.open(link, '_blank', 'noopener,noreferrer');
   },
 
   tdt_set_fullscreen: function (on) {
@@ -353,23 +353,54 @@ mergeInto(LibraryManager.library, {
   $TDTSound__deps: ['$TDT'],
   $TDTSound: {
     context: null,
+    silent: false, // no Web Audio here: the app plays on without sound
     gains: {}, // mixer parameter -> { gain (linear), node }
     sources: {}, // id -> { parameter, loop, buffer, playing, node, startedAt, offset }
 
+    // Called on every touch, click and key until sound runs: browsers let a context start
+    // only inside such a gesture (on phones, the end of a touch).
     unlock: function () {
-      if (TDTSound.context || TDT.dead) return;
-      var AudioContextClass = window.AudioContext || window.webkitAudioContext;
-      try {
-        if (!AudioContextClass) throw new Error('no Web Audio');
-        TDTSound.context = new AudioContextClass();
-        if (TDTSound.context.resume) TDTSound.context.resume().catch(function () {});
-      } catch (error) {
-        console.log('Sound is unavailable on this device; the games play on in silence.');
-        TDTSound.unlock = function () {};
-        return;
+      if (TDT.dead || TDTSound.silent) return;
+      if (!TDTSound.context) {
+        var AudioContextClass = window.AudioContext || window.webkitAudioContext;
+        try {
+          if (!AudioContextClass) throw new Error('no Web Audio');
+          TDTSound.context = new AudioContextClass();
+        } catch (error) {
+          TDTSound.silent = true;
+          TDTSound.stopListening();
+          console.log('Sound is unavailable on this device; the games play on in silence.');
+          return;
+        }
+        for (var parameter in TDTSound.gains) TDTSound.gainNode(parameter);
+        TDT.call(function () { _tdt_audio_unlocked(); });
       }
-      for (var parameter in TDTSound.gains) TDTSound.gainNode(parameter);
-      TDT.call(function () { _tdt_audio_unlocked(); });
+      if (TDTSound.context.state === 'running') {
+        TDTSound.stopListening();
+      } else if (TDTSound.context.resume) {
+        TDTSound.context.resume().then(function () {
+          if (TDTSound.context.state === 'running') TDTSound.stopListening();
+        }, function () {});
+      }
+    },
+
+    gestures: ['touchend', 'click', 'keydown'],
+    listener: null,
+
+    listen: function () {
+      if (TDTSound.listener) return;
+      TDTSound.listener = function () { TDTSound.unlock(); };
+      TDTSound.gestures.forEach(function (type) {
+        document.addEventListener(type, TDTSound.listener, { capture: true, passive: true });
+      });
+    },
+
+    stopListening: function () {
+      if (!TDTSound.listener) return;
+      TDTSound.gestures.forEach(function (type) {
+        document.removeEventListener(type, TDTSound.listener, { capture: true });
+      });
+      TDTSound.listener = null;
     },
 
     gainNode: function (parameter) {
@@ -409,13 +440,7 @@ mergeInto(LibraryManager.library, {
     TDTSound.sources[id] = {
       parameter: TDT.read(parameter, size), loop: loop === 1, buffer: null, playing: false, node: null, startedAt: 0, offset: 0,
     };
-    if (!TDTSound.listening) {
-      TDTSound.listening = true;
-      var unlock = function () { TDTSound.unlock(); };
-      ['pointerdown', 'touchend', 'keydown'].forEach(function (type) {
-        document.addEventListener(type, unlock, { capture: true, passive: true });
-      });
-    }
+    if (!TDTSound.context && !TDTSound.silent) TDTSound.listen();
   },
 
   tdt_audio_clip__deps: ['$TDTSound'],

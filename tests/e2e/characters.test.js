@@ -1,0 +1,210 @@
+// The famous characters game (game 6), played from its home tile on a phone-sized headless
+// chromium: whose turn it is, the character to make them guess, and the score board whose +1
+// buttons give a point at any time. Every wait is a condition, never a fixed delay.
+
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import path from 'node:path';
+import {
+  SITE_DIR,
+  byName,
+  screenshot,
+  tap,
+  textOf,
+  waitForText,
+  waitForTextChange,
+  waitHidden,
+  waitVisible,
+  withPhone,
+} from './harness.js';
+
+const HANG_GUARD = { timeout: 180_000 };
+
+/** A content list as the site ships it: a count, then each entry as its byte length and its text. */
+function readList(name) {
+  const bytes = fs.readFileSync(path.join(SITE_DIR, 'content', `${name}.txt`));
+  let at = 0;
+  const line = () => {
+    const end = bytes.indexOf(0x0a, at);
+    const text = bytes.toString('utf8', at, end);
+    at = end + 1;
+    return text;
+  };
+  const entries = [];
+  for (let count = Number(line()); entries.length < count; ) {
+    const length = Number(line());
+    entries.push(bytes.toString('utf8', at, at + length));
+    at += length + 1;
+  }
+  return entries;
+}
+
+/**
+ * Every card shown comes from the list, and none comes back before the pile is spent: a text
+ * may show as often as the list holds it, no more.
+ */
+function assertDrawnFrom(list, shown, what) {
+  for (const text of new Set(shown)) {
+    const held = list.filter((entry) => entry === text).length;
+    assert.ok(held > 0, `${what} not in the list: ${JSON.stringify(text)}`);
+    const times = shown.filter((s) => s === text).length;
+    assert.ok(times <= held, `${what} came back before the pile was spent: ${JSON.stringify(text)} in ${JSON.stringify(shown)}`);
+  }
+}
+
+/** Nothing on the page sticks out sideways (the phone would scroll left and right). */
+async function assertNoSidewaysOverflow(page) {
+  const [scrollWidth, width] = await page.evaluate(() => [document.scrollingElement.scrollWidth, window.innerWidth]);
+  assert.ok(scrollWidth <= width, `the page is ${scrollWidth}px wide on a ${width}px screen`);
+}
+
+/** From the home screen: the game's tile, the players menu with these names, Launch. */
+async function launchFromHome(page, url, { game, english, names }) {
+  await page.goto(url);
+  await waitVisible(page, 'ChooseGame5');
+  if (english) {
+    await tap(page, 'SetEnglish');
+    await waitVisible(page, 'introEN');
+  }
+  await tap(page, `ChooseGame${game}`);
+  await waitVisible(page, 'PlayersMenuWindow');
+  await byName(page, 'slider').fill(String(names.length));
+  const [label, word] = english ? ['textPlayers', 'players'] : ['textJoueurs', 'joueurs'];
+  await waitForText(page, label, new RegExp(`^\\s*${names.length}\\s+${word}\\s*$`));
+  for (const [i, name] of names.entries()) await byName(page, String(i + 1)).fill(name);
+  await tap(page, 'Launch');
+}
+
+/** The texts of one language show (object name + suffix), the other language's are hidden. */
+async function expectTexts(page, suffix, texts) {
+  const other = suffix === 'FR' ? 'EN' : 'FR';
+  for (const [name, text] of Object.entries(texts)) {
+    await waitForText(page, name + suffix, text);
+    await waitVisible(page, name + suffix);
+    await waitHidden(page, name + other);
+  }
+}
+
+/** The score board lists the players in order with these scores; the rows past them are hidden. */
+async function expectBoard(page, names, scores) {
+  for (let i = 1; i <= 8; i++) {
+    if (i <= names.length) {
+      await waitForText(page, `textPlayers${i}`, names[i - 1]);
+      await waitForText(page, `textScores${i}`, String(scores[i - 1]));
+      await waitForText(page, `buttonScores${i}`, '+1');
+    } else {
+      for (const column of ['textPlayers', 'textScores', 'buttonScores']) await waitHidden(page, `${column}${i}`);
+    }
+  }
+}
+
+const CASES = [
+  {
+    language: 'French',
+    english: false,
+    suffix: 'FR',
+    list: 'personnagesFR',
+    names: ['Alice', 'Bob', 'Chloé'],
+    texts: { title: 'Personnages célèbres', turnCaption: 'Au tour de', cardCaption: 'À faire deviner', NextPlayerCaption: 'Joueur suivant' },
+    pointLabel: 'Un point au joueur 1',
+    leave: (page) => page.keyboard.press('Escape'),
+  },
+  {
+    language: 'English',
+    english: true,
+    suffix: 'EN',
+    list: 'personnagesEN',
+    names: ['Ann', 'Ben', 'Cleo', 'Dev', 'Éloïse', 'Finn', 'Gus', 'Hana'],
+    texts: { title: 'Famous characters', turnCaption: 'Now guessing', cardCaption: 'Make them guess', NextPlayerCaption: 'Next player' },
+    pointLabel: 'A point to player 1',
+    leave: (page) => page.goBack(),
+  },
+];
+
+for (const c of CASES) {
+  test(`${c.language}, ${c.names.length} players: turns go round with a new character each, +1 scores any player at any time, a new visit starts at zero`, HANG_GUARD, () =>
+    withPhone(`characters-${c.suffix}`, async ({ page, app, watch }) => {
+      const list = readList(c.list);
+      const n = c.names.length;
+      await launchFromHome(page, app.url, { game: 6, english: c.english, names: c.names });
+
+      await waitForText(page, 'textNamePlayer', c.names[0]);
+      let character = await waitForText(page, 'textPersonnage', /\S/);
+      await expectTexts(page, c.suffix, c.texts);
+      assert.equal(await byName(page, 'buttonScores1').getAttribute('aria-label'), c.pointLabel);
+      const zero = c.names.map(() => 0);
+      await expectBoard(page, c.names, zero);
+      await screenshot(page, `characters-${c.suffix}`);
+
+      // A full round, back to player 1: each player in order, each with a new character.
+      const shown = [character];
+      for (let turn = 1; turn <= n; turn++) {
+        await tap(page, 'NextPlayer');
+        await waitForText(page, 'textNamePlayer', c.names[turn % n]);
+        character = await waitForTextChange(page, 'textPersonnage', character);
+        shown.push(character);
+      }
+      assertDrawnFrom(list, shown, 'character');
+
+      // Points go to whoever tapped, whatever the turn, and neither pass the turn nor draw.
+      const scores = [...zero];
+      for (const player of [n, 2, 2]) {
+        await tap(page, `buttonScores${player}`);
+        scores[player - 1] += 1;
+        await waitForText(page, `textScores${player}`, String(scores[player - 1]));
+      }
+      await expectBoard(page, c.names, scores);
+      assert.equal(await textOf(page, 'textNamePlayer'), c.names[0]);
+      assert.equal(await textOf(page, 'textPersonnage'), character);
+
+      // The scores stay when the turn passes.
+      await tap(page, 'NextPlayer');
+      await waitForText(page, 'textNamePlayer', c.names[1]);
+      await waitForTextChange(page, 'textPersonnage', character);
+      await expectBoard(page, c.names, scores);
+      await assertNoSidewaysOverflow(page);
+      await screenshot(page, `characters-${c.suffix}-scored`);
+
+      // Home, then the same tile again: a new game, player 1's turn, every score at zero.
+      await c.leave(page);
+      await waitVisible(page, 'ChooseGame6');
+      await tap(page, 'ChooseGame6');
+      await waitVisible(page, 'PlayersMenuWindow');
+      await tap(page, 'Launch');
+      await waitForText(page, 'textNamePlayer', c.names[0]);
+      await expectBoard(page, c.names, zero);
+
+      watch.assertClean();
+    }),
+  );
+}
+
+test('Every character of both lists fits the card at phone width without a word cut in two', HANG_GUARD, () =>
+  withPhone('characters-fit', async ({ page, app, watch }) => {
+    await launchFromHome(page, app.url, { game: 6, english: false, names: ['Alice', 'Bob'] });
+    await waitForText(page, 'textPersonnage', /\S/);
+    // Each word (a hyphen may end a line) set alone on one line in the card's own type, beside
+    // the card's text, against the width the card gives it.
+    const words = [...new Set(['personnagesFR', 'personnagesEN'].flatMap(readList).flatMap((e) => e.split(/\s+|(?<=-)/)))];
+    const tooWide = await byName(page, 'textPersonnage').evaluate((card, all) => {
+      const box = card.parentElement;
+      const style = getComputedStyle(box);
+      const room = box.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight);
+      const probe = card.cloneNode(false);
+      probe.removeAttribute('data-name');
+      Object.assign(probe.style, { position: 'absolute', visibility: 'hidden', whiteSpace: 'nowrap', width: 'auto' });
+      box.append(probe);
+      const out = [];
+      for (const word of all) {
+        probe.textContent = word;
+        const width = probe.getBoundingClientRect().width;
+        if (width > room) out.push(`${word} (${Math.round(width)}px > ${Math.round(room)}px)`);
+      }
+      probe.remove();
+      return out;
+    }, words);
+    assert.deepEqual(tooWide, [], `these names are broken in the middle of a word on a 390px phone: ${tooWide.join(', ')}`);
+    watch.assertClean();
+  }),
+);

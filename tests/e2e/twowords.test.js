@@ -1,0 +1,194 @@
+// The two-word game (game 14), played from its home tile on a phone-sized headless chromium:
+// no turns, two words on the card for the group to link in a story, a drawing or a mime, and a
+// new pair on demand. Every wait is a condition, never a fixed delay.
+
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import path from 'node:path';
+import {
+  SITE_DIR,
+  byName,
+  screenshot,
+  tap,
+  waitForText,
+  waitHidden,
+  waitVisible,
+  withPhone,
+} from './harness.js';
+
+const HANG_GUARD = { timeout: 180_000 };
+
+/** A content list as the site ships it: a count, then each entry as its byte length and its text. */
+function readList(name) {
+  const bytes = fs.readFileSync(path.join(SITE_DIR, 'content', `${name}.txt`));
+  let at = 0;
+  const line = () => {
+    const end = bytes.indexOf(0x0a, at);
+    const text = bytes.toString('utf8', at, end);
+    at = end + 1;
+    return text;
+  };
+  const entries = [];
+  for (let count = Number(line()); entries.length < count; ) {
+    const length = Number(line());
+    entries.push(bytes.toString('utf8', at, at + length));
+    at += length + 1;
+  }
+  return entries;
+}
+
+/**
+ * Every card shown comes from the list, and none comes back before the pile is spent: a text
+ * may show as often as the list holds it, no more.
+ */
+function assertDrawnFrom(list, shown, what) {
+  for (const text of new Set(shown)) {
+    const held = list.filter((entry) => entry === text).length;
+    assert.ok(held > 0, `${what} not in the list: ${JSON.stringify(text)}`);
+    const times = shown.filter((s) => s === text).length;
+    assert.ok(times <= held, `${what} came back before the pile was spent: ${JSON.stringify(text)} in ${JSON.stringify(shown)}`);
+  }
+}
+
+/** Nothing on the page sticks out sideways (the phone would scroll left and right). */
+async function assertNoSidewaysOverflow(page) {
+  const [scrollWidth, width] = await page.evaluate(() => [document.scrollingElement.scrollWidth, window.innerWidth]);
+  assert.ok(scrollWidth <= width, `the page is ${scrollWidth}px wide on a ${width}px screen`);
+}
+
+/** From the home screen: the game's tile, the players menu with these names, Launch. */
+async function launchFromHome(page, url, { game, english, names }) {
+  await page.goto(url);
+  await waitVisible(page, 'ChooseGame5');
+  if (english) {
+    await tap(page, 'SetEnglish');
+    await waitVisible(page, 'introEN');
+  }
+  await tap(page, `ChooseGame${game}`);
+  await waitVisible(page, 'PlayersMenuWindow');
+  await byName(page, 'slider').fill(String(names.length));
+  const [label, word] = english ? ['textPlayers', 'players'] : ['textJoueurs', 'joueurs'];
+  await waitForText(page, label, new RegExp(`^\\s*${names.length}\\s+${word}\\s*$`));
+  for (const [i, name] of names.entries()) await byName(page, String(i + 1)).fill(name);
+  await tap(page, 'Launch');
+}
+
+/** The texts of one language show (object name + suffix), the other language's are hidden. */
+async function expectTexts(page, suffix, texts) {
+  const other = suffix === 'FR' ? 'EN' : 'FR';
+  for (const [name, text] of Object.entries(texts)) {
+    await waitForText(page, name + suffix, text);
+    await waitVisible(page, name + suffix);
+    await waitHidden(page, name + other);
+  }
+}
+
+/** The pair on the card, once both words show. */
+async function pairShown(page) {
+  return [await waitForText(page, 'textTOP', /\S/), await waitForText(page, 'textBOT', /\S/)];
+}
+
+/**
+ * Taps for two new words and waits until the card shows another pair (both words change in the
+ * same frame; the draw checks below catch a word that stays).
+ */
+async function nextPair(page, previous) {
+  await tap(page, 'Generate2Words');
+  await page.waitForFunction(
+    ([top, bottom]) => {
+      const text = (name) => document.querySelector(`[data-name="${name}"]`)?.textContent ?? '';
+      const [t, b] = [text('textTOP'), text('textBOT')];
+      return t !== '' && b !== '' && (t !== top || b !== bottom);
+    },
+    previous,
+    { polling: 'raf' },
+  );
+  return pairShown(page);
+}
+
+const CASES = [
+  {
+    language: 'French',
+    english: false,
+    suffix: 'FR',
+    list: 'words_FR',
+    names: ['Alice', 'Bob', 'Chloé'],
+    texts: { title: 'Deux mots', cardCaption: 'Vos deux mots', Generate2WordsCaption: 'Deux autres mots' },
+    leave: (page) => page.goBack(),
+  },
+  {
+    language: 'English',
+    english: true,
+    suffix: 'EN',
+    list: 'words_EN',
+    names: ['Ann', 'Ben'],
+    texts: { title: 'Two words', cardCaption: 'Your two words', Generate2WordsCaption: 'Two new words' },
+    leave: (page) => page.keyboard.press('Escape'),
+  },
+];
+
+const PAIRS = 6;
+
+for (const c of CASES) {
+  test(`${c.language}: two capitalised words from the ${c.language} list, a new pair on each tap, none back before the pile is spent`, HANG_GUARD, () =>
+    withPhone(`twowords-${c.suffix}`, async ({ page, app, watch }) => {
+      const list = readList(c.list);
+      await launchFromHome(page, app.url, { game: 14, english: c.english, names: c.names });
+
+      let pair = await pairShown(page);
+      await expectTexts(page, c.suffix, c.texts);
+      // Nobody has the turn: the whole group links the words.
+      await waitHidden(page, 'turn');
+      await waitHidden(page, 'textNamePlayer');
+      await screenshot(page, `twowords-${c.suffix}`);
+
+      const pairs = [pair];
+      for (let i = 1; i < PAIRS; i++) {
+        pair = await nextPair(page, pair);
+        pairs.push(pair);
+      }
+      for (const [top, bottom] of pairs) {
+        for (const word of [top, bottom]) assert.match(word, /^\p{Lu}/u, `not capitalised: ${JSON.stringify(word)}`);
+      }
+      // Drawn without putting back: the two words of a pair, and the pairs, are all different
+      // draws (a word shows twice only if the list holds it twice).
+      assertDrawnFrom(list, pairs.flat(), 'word');
+      await assertNoSidewaysOverflow(page);
+      await screenshot(page, `twowords-${c.suffix}-later`);
+
+      await c.leave(page);
+      await waitVisible(page, 'ChooseGame14');
+      watch.assertClean();
+    }),
+  );
+}
+
+test('Every word of both lists fits the card at phone width without being cut in two', HANG_GUARD, () =>
+  withPhone('twowords-fit', async ({ page, app, watch }) => {
+    await launchFromHome(page, app.url, { game: 14, english: false, names: ['Alice', 'Bob'] });
+    await pairShown(page);
+    // Each word (a hyphen may end a line) set alone on one line in the card's own type, beside
+    // the card's words, against the width the card gives them.
+    const words = [...new Set(['words_FR', 'words_EN'].flatMap(readList).flatMap((e) => e.split(/\s+|(?<=-)/)))];
+    const tooWide = await byName(page, 'textTOP').evaluate((card, all) => {
+      const box = card.parentElement;
+      const style = getComputedStyle(box);
+      const room = box.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight);
+      const probe = card.cloneNode(false);
+      probe.removeAttribute('data-name');
+      Object.assign(probe.style, { position: 'absolute', visibility: 'hidden', whiteSpace: 'nowrap', width: 'auto' });
+      box.append(probe);
+      const out = [];
+      for (const word of all) {
+        probe.textContent = word;
+        const width = probe.getBoundingClientRect().width;
+        if (width > room) out.push(`${word} (${Math.round(width)}px > ${Math.round(room)}px)`);
+      }
+      probe.remove();
+      return out;
+    }, words);
+    assert.deepEqual(tooWide, [], `these words are broken in the middle on a 390px phone: ${tooWide.join(', ')}`);
+    watch.assertClean();
+  }),
+);
