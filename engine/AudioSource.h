@@ -9,7 +9,7 @@
 // on creation never makes one.
 class AudioSource : public Component {
 public:
-    AudioSource(ClipMaker clip, std::string mixerParameter, bool loop, bool playOnStart = false)
+    AudioSource(ClipSource clip, std::string mixerParameter, bool loop, bool playOnStart = false)
         : clip_(clip), mixerParameter_(std::move(mixerParameter)), loop_(loop), playOnStart_(playOnStart) {}
 
     // Plays from the start if asked when the scene was built.
@@ -32,7 +32,7 @@ private:
         return id_;
     }
 
-    ClipMaker clip_;
+    ClipSource clip_;
     std::string mixerParameter_;
     bool loop_;
     bool playOnStart_;

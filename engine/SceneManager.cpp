@@ -30,17 +30,48 @@ void SceneManager::load(std::string_view name) {
     hasPending_ = true;
 }
 
+std::shared_ptr<FetchRequest> SceneManager::request(const std::string& path) {
+    if (auto cached = files_.find(path); cached != files_.end()) {
+        auto done = std::make_shared<FetchRequest>();
+        done->loaded = done->total = cached->second.size();
+        done->ok = done->finished = true;
+        return done;
+    }
+    auto& flying = inFlight_[path];
+    if (!flying) flying = fetcher_.fetch(path);
+    return flying;
+}
+
+void SceneManager::prefetch(std::string_view name) {
+    if (const SceneDefinition* definition = registry_.find(name))
+        for (const std::string& asset : definition->assets) request(asset);
+}
+
 std::shared_ptr<SceneLoad> SceneManager::loadAsync(std::string_view name) {
     if (background_ && background_->name_ == name) return background_;
     auto load = std::make_shared<SceneLoad>();
     load->name_ = std::string(name);
     if (const SceneDefinition* definition = registry_.find(name))
-        for (const std::string& asset : definition->assets) load->requests_.push_back(fetcher_.fetch(asset));
+        for (const std::string& asset : definition->assets) load->requests_.push_back(request(asset));
     background_ = load;
     return load;
 }
 
+void SceneManager::keepArrivedFiles() {
+    for (auto it = inFlight_.begin(); it != inFlight_.end();) {
+        FetchRequest& flying = *it->second;
+        if (!flying.finished) {
+            ++it;
+            continue;
+        }
+        // A file that failed is asked for again by the next load that needs it.
+        if (flying.ok) files_[it->first] = flying.body;
+        it = inFlight_.erase(it);
+    }
+}
+
 bool SceneManager::endOfFrame() {
+    keepArrivedFiles();
     if (hasPending_) {
         // A load at once wins over a background load still under way; a scene whose files
         // are not all here loads as soon as they are.
@@ -59,9 +90,6 @@ bool SceneManager::endOfFrame() {
     // A file that failed to arrive is missing from the scene, which opens all the same and
     // says so where it needs the file.
     std::shared_ptr<SceneLoad> load = std::move(background_);
-    const SceneDefinition* definition = registry_.find(load->name_);
-    for (std::size_t i = 0; definition && i < load->requests_.size() && i < definition->assets.size(); ++i)
-        if (load->requests_[i]->ok) files_[definition->assets[i]] = std::move(load->requests_[i]->body);
     const bool replaced = replaceWith(load->name_);
     load->done_ = true;
     return replaced;

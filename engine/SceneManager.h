@@ -41,6 +41,9 @@ public:
     void load(std::string_view name);
     // A packaged file that arrived with a scene, or null if it never did.
     const std::string* file(std::string_view path) const;
+    // Starts fetching the named scene's files ahead of its load (a game chosen on the home
+    // screen, while the players type their names), so that its launch needs no wait.
+    void prefetch(std::string_view name);
     // Starts loading the named scene in the background. Asking again for the scene already
     // loading returns the same load.
     std::shared_ptr<SceneLoad> loadAsync(std::string_view name);
@@ -55,6 +58,8 @@ public:
 private:
     bool replaceWith(const std::string& name);
     bool filesHere(const SceneDefinition& definition) const;
+    std::shared_ptr<FetchRequest> request(const std::string& path);
+    void keepArrivedFiles();
 
     SceneRegistry registry_;
     World& world_;
@@ -65,4 +70,5 @@ private:
     bool hasPending_ = false;
     std::shared_ptr<SceneLoad> background_;
     std::map<std::string, std::string, std::less<>> files_;
+    std::map<std::string, std::shared_ptr<FetchRequest>, std::less<>> inFlight_;
 };

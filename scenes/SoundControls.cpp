@@ -17,8 +17,8 @@ using namespace SceneKit;
 
 void buildMusicObject(SceneObject& root) {
     SceneObject& music = box(root, MusicClass::objectName, "logic");
-    music.addComponent<AudioSource>(SoundClips::backgroundMusic, MixerLevels::music, true, true);
-    music.addComponent<AudioSource>(SoundClips::tapSound, MixerLevels::effects, false);
+    music.addComponent<AudioSource>(SoundClips::backgroundMusic(), MixerLevels::music, true, true);
+    music.addComponent<AudioSource>(SoundClips::tapSound(), MixerLevels::effects, false);
     music.addComponent<MusicClass>();
 }
 

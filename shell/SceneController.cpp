@@ -11,7 +11,11 @@
 
 void SceneController::start() { services().device.setFullScreen(false); }
 
-void SceneController::SendGameChoosen(std::string_view name) { services().store.setString(Keys::gameChoosen, name); }
+void SceneController::SendGameChoosen(std::string_view name) {
+    services().store.setString(Keys::gameChoosen, name);
+    // The game's files come while the players type their names.
+    context().scenes.prefetch(name);
+}
 
 void SceneController::GoToGameChoosen(bool enableAsynchronously) {
     if (enableAsynchronously) {

@@ -1,12 +1,13 @@
 #pragma once
 #include "../engine/services/Audio.h"
 
-// The app's two sounds, made from the notes written in SoundClips.cpp: a gentle 16-second
-// loop of eight bars that plays behind every screen, and a short bright pop for the controls.
+// The app's two sounds, written as notes in SoundClips.cpp: a gentle 16-second loop of eight
+// bars that plays behind every screen, and a short bright pop for the controls. Each renders
+// any stretch of its samples on demand, so that the music is made a little each frame.
 namespace SoundClips {
 inline constexpr int sampleRate = 22050;
 // The background music; its last sample leads straight back into its first.
-AudioClip backgroundMusic();
+ClipSource backgroundMusic();
 // The pop of a tapped control.
-AudioClip tapSound();
+ClipSource tapSound();
 }  // namespace SoundClips

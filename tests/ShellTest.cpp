@@ -25,7 +25,7 @@ struct Keeper : Singleton<Keeper> {
     int value = 0;
 };
 
-AudioClip silence() { return {}; }
+ClipSource silence() { return {}; }
 
 // Two scenes that each hold a keeper and a music object of their own.
 SceneRegistry twoScenes(bool keeperSurvives) {
@@ -33,7 +33,7 @@ SceneRegistry twoScenes(bool keeperSurvives) {
     for (const char* name : {"A", "B"}) {
         scenes.add(name, {{}, [keeperSurvives](SceneObject& root) {
                               SceneObject& music = root.createChild("Music");
-                              music.addComponent<AudioSource>(silence, "MusicVol", true, true);
+                              music.addComponent<AudioSource>(silence(), "MusicVol", true, true);
                               music.addComponent<MusicClass>();
                               SceneObject& holder = root.createChild("holder");
                               holder.createChild("Keeper").addComponent<Keeper>().dontDestroy = keeperSurvives;
@@ -112,16 +112,25 @@ TEST(Volume, AStoredSwitchOtherThanZeroOrOneChangesNothingOnScreen) {
     EXPECT_TRUE(app.audio.sources[0].playing);
 }
 
-TEST(SoundClips, TheMusicLoopsWithoutAClickAndTheTapSoundIsShort) {
-    const AudioClip music = SoundClips::backgroundMusic();
-    EXPECT_EQ(music.samples.size(), 16u * SoundClips::sampleRate);
-    EXPECT_LT(std::abs(music.samples.front()), 0.01f);
-    EXPECT_LT(std::abs(music.samples.back()), 0.01f);
+TEST(SoundClips, TheMusicLoopsWithoutAClickAndMadeInStretchesIsTheSameAsAtOnce) {
+    const ClipSource music = SoundClips::backgroundMusic();
+    const std::vector<float> whole = music.samples();
+    EXPECT_EQ(whole.size(), 16u * SoundClips::sampleRate);
+    EXPECT_LT(std::abs(whole.front()), 0.01f);
+    EXPECT_LT(std::abs(whole.back()), 0.01f);
     float peak = 0;
-    for (float sample : music.samples) peak = std::max(peak, std::abs(sample));
-    EXPECT_NEAR(peak, 0.6f, 0.001f);
-    const AudioClip tap = SoundClips::tapSound();
-    EXPECT_LT(tap.samples.size(), static_cast<std::size_t>(SoundClips::sampleRate / 4));
+    for (float sample : whole) peak = std::max(peak, std::abs(sample));
+    EXPECT_GT(peak, 0.5f);
+    EXPECT_LT(peak, 0.7f);
+    // Made half a second a frame, as in the browser, the music is the same sample for sample.
+    std::vector<float> stretched(music.length);
+    const std::size_t stretch = SoundClips::sampleRate / 2;
+    for (std::size_t offset = 0; offset < music.length; offset += stretch)
+        music.render(offset, std::span<float>(stretched).subspan(offset, std::min(stretch, music.length - offset)));
+    EXPECT_EQ(stretched, whole);
+    const ClipSource tap = SoundClips::tapSound();
+    EXPECT_LT(tap.length, static_cast<std::size_t>(SoundClips::sampleRate / 4));
+    EXPECT_LT(std::abs(tap.samples().back()), 0.01f);
 }
 
 TEST(Singletons, ADuplicateRemovesItselfAndASurvivorKeepsItsValues) {

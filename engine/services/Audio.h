@@ -1,19 +1,28 @@
 #pragma once
+#include <cstddef>
+#include <span>
 #include <string_view>
 #include <vector>
 
 // Identifies one audio source.
 using AudioSourceId = int;
 
-// A sound as samples: mono, sampleRate samples per second, each from -1 to 1.
-struct AudioClip {
+// A sound as a function that writes any stretch of its samples (mono, sampleRate a second,
+// each from -1 to 1). The platform makes the samples once the user's first touch lets the page
+// play sound, a stretch each frame, so that nothing long runs on the way to the first screen
+// or inside a tap.
+struct ClipSource {
     int sampleRate = 22050;
-    std::vector<float> samples;
-};
+    std::size_t length = 0;  // in samples
+    void (*render)(std::size_t offset, std::span<float> out) = nullptr;
 
-// Makes a clip when the platform first needs its sound: in the browser, once the user's first
-// touch lets the page play sound, so nothing is made on the way to the first screen.
-using ClipMaker = AudioClip (*)();
+    // The whole clip, at once (for tests and tools).
+    std::vector<float> samples() const {
+        std::vector<float> all(length);
+        if (render) render(0, all);
+        return all;
+    }
+};
 
 // The audio mixer and its sources. A source plays one clip through one mixer parameter, a
 // volume in decibels ("MusicVol", "EffectVol").
@@ -22,7 +31,7 @@ public:
     virtual ~Audio() = default;
     // Creates a source for the clip, routed through the named mixer parameter; a looping
     // source starts again from the beginning, without a gap, when it ends.
-    virtual AudioSourceId createSource(ClipMaker clip, std::string_view mixerParameter, bool loop) = 0;
+    virtual AudioSourceId createSource(ClipSource clip, std::string_view mixerParameter, bool loop) = 0;
     // Starts playback: a looping source resumes where it paused, any other starts from the
     // beginning, even while it still plays.
     virtual void play(AudioSourceId source) = 0;

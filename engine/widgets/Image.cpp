@@ -23,8 +23,10 @@ void Image::mount(View& view, ElementId id, std::string_view tag) {
     if (ownsElement_) {
         view.setAttribute(id, "alt", "");
         view.setAttribute(id, "draggable", "false");
-        // Pictures decode off the way of the first paint.
+        // Pictures decode off the way of the first paint; those below the screen load when
+        // scrolled near (the service worker keeps them all offline regardless).
         view.setAttribute(id, "decoding", "async");
+        view.setAttribute(id, "loading", "lazy");
     }
 }
 

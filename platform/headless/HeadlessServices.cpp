@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-AudioSourceId RecordingAudio::createSource(ClipMaker clip, std::string_view mixerParameter, bool loop) {
+AudioSourceId RecordingAudio::createSource(ClipSource clip, std::string_view mixerParameter, bool loop) {
     sources.push_back({clip, std::string(mixerParameter), loop});
     return static_cast<AudioSourceId>(sources.size() - 1);
 }

@@ -37,13 +37,13 @@ public:
 class RecordingAudio : public Audio {
 public:
     struct Source {
-        ClipMaker clip = nullptr;
+        ClipSource clip;
         std::string mixerParameter;
         bool loop = false;
         bool playing = false;
         int plays = 0;  // times playback started
     };
-    AudioSourceId createSource(ClipMaker clip, std::string_view mixerParameter, bool loop) override;
+    AudioSourceId createSource(ClipSource clip, std::string_view mixerParameter, bool loop) override;
     void play(AudioSourceId source) override;
     void pause(AudioSourceId source) override;
     bool isPlaying(AudioSourceId source) override;

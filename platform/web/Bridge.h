@@ -30,7 +30,9 @@ void tdt_fetch(int request, const char* path, std::uint32_t size);
 // Web Audio: a source routed through a mixer parameter's gain, its clip once made (mono
 // samples), playback, and a parameter's gain as a linear factor.
 void tdt_audio_source(int source, const char* parameter, std::uint32_t size, int loop);
-void tdt_audio_clip(int source, const float* samples, std::uint32_t count, int sampleRate);
+// A stretch of count samples of a clip of length samples, starting at offset.
+void tdt_audio_clip(int source, std::uint32_t offset, const float* samples, std::uint32_t count, std::uint32_t length,
+                    int sampleRate);
 void tdt_audio_play(int source);
 void tdt_audio_pause(int source);
 void tdt_audio_gain(const char* parameter, std::uint32_t size, double gain);

@@ -26,26 +26,33 @@ void WebDevice::openUrl(std::string_view url) { tdt_open_url(url.data(), static_
 
 void WebDevice::setFullScreen(bool on) { tdt_set_fullscreen(on ? 1 : 0); }
 
-AudioSourceId WebAudio::createSource(ClipMaker clip, std::string_view mixerParameter, bool loop) {
+AudioSourceId WebAudio::createSource(ClipSource clip, std::string_view mixerParameter, bool loop) {
     const AudioSourceId id = next_++;
     Source& source = sources_[id];
     source.clip = clip;
     source.loop = loop;
     tdt_audio_source(id, mixerParameter.data(), static_cast<std::uint32_t>(mixerParameter.size()), loop ? 1 : 0);
-    if (unlocked_) makeClip(id, source);
     return id;
 }
 
-void WebAudio::makeClips() {
-    unlocked_ = true;
-    for (auto& [id, source] : sources_) makeClip(id, source);
-}
-
-void WebAudio::makeClip(AudioSourceId id, Source& source) {
-    if (source.made || !source.clip) return;
-    source.made = true;
-    const AudioClip clip = source.clip();
-    tdt_audio_clip(id, clip.samples.data(), static_cast<std::uint32_t>(clip.samples.size()), clip.sampleRate);
+void WebAudio::makeSome(std::size_t budget) {
+    if (!unlocked_) return;
+    // The shortest clips first: the tap sound is whole within the first frame.
+    std::vector<std::pair<std::size_t, AudioSourceId>> waiting;
+    for (const auto& [id, source] : sources_)
+        if (source.made < source.clip.length && source.clip.render) waiting.emplace_back(source.clip.length - source.made, id);
+    std::sort(waiting.begin(), waiting.end());
+    for (const auto& [left, id] : waiting) {
+        if (budget == 0) return;
+        Source& source = sources_[id];
+        const std::size_t count = std::min(left, budget);
+        stretch_.resize(count);
+        source.clip.render(source.made, stretch_);
+        tdt_audio_clip(id, static_cast<std::uint32_t>(source.made), stretch_.data(), static_cast<std::uint32_t>(count),
+                       static_cast<std::uint32_t>(source.clip.length), source.clip.sampleRate);
+        source.made += count;
+        budget -= count;
+    }
 }
 
 void WebAudio::play(AudioSourceId id) {

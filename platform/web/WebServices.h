@@ -38,26 +38,29 @@ public:
 
 // Sound through Web Audio: each mixer parameter is a gain node, each source a clip played
 // through one of them. The page makes its audio context on the user's first touch, as browsers
-// require; the clips are made then (makeClips), and what was asked to play before starts.
+// require; from then on the clips are made a stretch each frame (makeSome), the short ones
+// first, and what was asked to play starts once its clip is whole.
 class WebAudio : public Audio {
 public:
-    AudioSourceId createSource(ClipMaker clip, std::string_view mixerParameter, bool loop) override;
+    AudioSourceId createSource(ClipSource clip, std::string_view mixerParameter, bool loop) override;
     void play(AudioSourceId source) override;
     void pause(AudioSourceId source) override;
     bool isPlaying(AudioSourceId source) override;
     void setMixerDecibels(std::string_view parameter, float decibels) override;
     float mixerDecibels(std::string_view parameter) override;
-    // Makes every source's clip and hands it to the page (called once sound is allowed).
-    void makeClips();
+    // Sound is allowed from now on: the clips can be made.
+    void unlock() { unlocked_ = true; }
+    // Makes up to budget samples of the clips not yet whole and hands them to the page.
+    void makeSome(std::size_t budget);
 
 private:
     struct Source {
-        ClipMaker clip = nullptr;
+        ClipSource clip;
         bool loop = false;
         bool playing = false;
-        bool made = false;
+        std::size_t made = 0;  // samples handed to the page so far
     };
-    void makeClip(AudioSourceId id, Source& source);
+    std::vector<float> stretch_;
     std::map<AudioSourceId, Source> sources_;
     std::map<std::string, float, std::less<>> mixer_;
     AudioSourceId next_ = 1;

@@ -15,6 +15,7 @@ mergeInto(LibraryManager.library, {
     dead: false, // the module aborted: nothing calls into it any more
     build: '@TDT_BUILD@', // stamped by the build; the page carries the same one
     prerendered: null, // element id -> element of the page's home screen, until taken over
+    claimed: null, // the elements taken over in the first frame
 
     wellFormed: function (text) {
       if (typeof text.toWellFormed === 'function') return text.toWellFormed();
@@ -123,7 +124,7 @@ mergeInto(LibraryManager.library, {
             var created = TDT.prerendered && TDT.prerendered.get(id);
             if (created && created.tagName.toLowerCase() === tag) {
               TDT.prerendered.delete(id);
-              created.removeAttribute('data-tdt');
+              TDT.claimed.add(created);
             } else {
               created = document.createElement(tag);
             }
@@ -131,23 +132,25 @@ mergeInto(LibraryManager.library, {
             TDT.ids.set(created, id);
             break;
           }
-          case 2: { // append
+          case 2: { // append; an element taken over from the page is already in place
             var parent = TDT.elements.get(u32());
-            if (parent && element) parent.appendChild(element);
+            if (parent && element && !(TDT.claimed && TDT.claimed.has(element) && element.parentNode === parent)) {
+              parent.appendChild(element);
+            }
             break;
           }
           case 3: // remove
             if (element) { TDT.forget(element); element.remove(); }
             break;
-          case 4: { // text, always as text
+          case 4: { // text, always as text; the same text is left alone, so nothing is laid out again
             var content = text();
-            if (element) element.textContent = content;
+            if (element && element.textContent !== content) element.textContent = content;
             break;
           }
           case 5: { // attribute
             var name = text(), value = text();
             // Event handler attributes would run text as code; the engine never sets them.
-            if (element && !/^on/i.test(name)) element.setAttribute(name, value);
+            if (element && !/^on/i.test(name) && element.getAttribute(name) !== value) element.setAttribute(name, value);
             break;
           }
           case 6: { // class
@@ -161,8 +164,8 @@ mergeInto(LibraryManager.library, {
             break;
           }
           case 8: { // hidden
-            var hidden = u8();
-            if (element) element.hidden = hidden === 1;
+            var hidden = u8() === 1;
+            if (element && element.hidden !== hidden) element.hidden = hidden;
             break;
           }
           case 9: { // value of a form control
@@ -207,6 +210,7 @@ mergeInto(LibraryManager.library, {
       var meta = document.querySelector('meta[name="tdt-build"]');
       TDT.prerendered = new Map();
       var english = document.getElementById('prerender-en');
+      TDT.claimed = new Set();
       if (meta && meta.content === TDT.build) {
         // The page holds the screen in both languages; the one boot.js showed is taken over.
         if (english && document.documentElement.classList.contains('lang-en')) app.replaceChildren.apply(app, english.childNodes);
@@ -225,6 +229,8 @@ mergeInto(LibraryManager.library, {
     tookOver: function () {
       TDT.prerendered.forEach(function (element) { element.remove(); });
       TDT.prerendered = null;
+      TDT.claimed.forEach(function (element) { element.removeAttribute('data-tdt'); });
+      TDT.claimed = null;
       if (typeof tdtHoldTap === 'function') {
         document.removeEventListener('click', tdtHoldTap, true);
         tdtHeldTaps.splice(0).forEach(function (id) {
@@ -444,17 +450,20 @@ mergeInto(LibraryManager.library, {
   },
 
   tdt_audio_clip__deps: ['$TDTSound'],
-  tdt_audio_clip: function (id, samples, count, sampleRate) {
+  tdt_audio_clip: function (id, offset, samples, count, length, sampleRate) {
     var source = TDTSound.sources[id];
     var context = TDTSound.context;
     if (!source || !context || count === 0) return;
     try {
-      var buffer = context.createBuffer(1, count, sampleRate);
-      buffer.getChannelData(0).set(HEAPF32.subarray(samples >> 2, (samples >> 2) + count));
-      source.buffer = buffer;
+      if (!source.filling) source.filling = context.createBuffer(1, length, sampleRate);
+      source.filling.getChannelData(0).set(HEAPF32.subarray(samples >> 2, (samples >> 2) + count), offset);
     } catch (error) {
       return;
     }
+    if (offset + count < length) return;
+    // The clip is whole: it can play.
+    source.buffer = source.filling;
+    source.filling = null;
     if (source.playing) TDTSound.start(source);
   },
 

@@ -8,6 +8,7 @@
 #include "../../engine/Engine.h"
 #include "../../engine/services/StandInAdService.h"
 #include "../../scenes/AppScenes.h"
+#include "../../shell/SoundClips.h"
 #include "Bridge.h"
 #include "DomView.h"
 #include "WebServices.h"
@@ -58,6 +59,8 @@ EMSCRIPTEN_KEEPALIVE const std::uint8_t* tdt_frame(double nowMs) {
     app->lastFrameMs = nowMs;
     for (int i = 0; i < steps; ++i) app->engine.step();
     app->backKeyTrap.apply();
+    // Half a second of sound a frame: about 2 ms of work on a phone.
+    app->audio.makeSome(SoundClips::sampleRate / 2);
     return app->view.buffer().data();
 }
 
@@ -76,8 +79,8 @@ EMSCRIPTEN_KEEPALIVE void tdt_back(int fromHistory) {
     app->engine.pressBackKey();
 }
 
-// Sound is allowed from now on (the user's first touch): the clips are made.
-EMSCRIPTEN_KEEPALIVE void tdt_audio_unlocked() { app->audio.makeClips(); }
+// Sound is allowed from now on (the user's first touch): the clips are made, a stretch a frame.
+EMSCRIPTEN_KEEPALIVE void tdt_audio_unlocked() { app->audio.unlock(); }
 
 // Fetch progress and completion.
 EMSCRIPTEN_KEEPALIVE void tdt_fetch_progress(int request, double loaded, double total) {
