@@ -11,8 +11,9 @@ if(CMAKE_BUILD_TYPE STREQUAL "Debug")
   set(WEB_OPTIMISE -O0 -g)
   set(WEB_DEBUG_LINK -sASSERTIONS=2 -sSTACK_OVERFLOW_CHECK=2 --profiling-funcs)
 else()
-  # -Os by default, chosen by measurement against -O2 (docs/architecture.md has the figures).
-  set(TDT_WEB_OPTIMISE "-Os" CACHE STRING "Optimisation of the release web build")
+  # -Oz with link-time optimisation by default, chosen by measurement against -Os and -O2
+  # (docs/architecture.md has the figures): the smallest module, at the same speed.
+  set(TDT_WEB_OPTIMISE "-Oz;-flto" CACHE STRING "Optimisation of the release web build")
   set(WEB_OPTIMISE ${TDT_WEB_OPTIMISE})
   set(WEB_DEBUG_LINK)
 endif()
