@@ -37,6 +37,10 @@ AudioSourceId WebAudio::createSource(ClipSource clip, std::string_view mixerPara
 
 void WebAudio::makeSome(std::size_t budget) {
     if (!unlocked_) return;
+    if (waitOneFrame_) {
+        waitOneFrame_ = false;
+        return;
+    }
     // The shortest clips first: the tap sound is whole within the first frame.
     std::vector<std::pair<std::size_t, AudioSourceId>> waiting;
     for (const auto& [id, source] : sources_)

@@ -48,8 +48,9 @@ public:
     bool isPlaying(AudioSourceId source) override;
     void setMixerDecibels(std::string_view parameter, float decibels) override;
     float mixerDecibels(std::string_view parameter) override;
-    // Sound is allowed from now on: the clips can be made.
-    void unlock() { unlocked_ = true; }
+    // Sound is allowed from now on: the clips are made from the next frame on, so that the
+    // frame answering the first touch has nothing more to do.
+    void unlock() { unlocked_ = waitOneFrame_ = true; }
     // Makes up to budget samples of the clips not yet whole and hands them to the page.
     void makeSome(std::size_t budget);
 
@@ -65,6 +66,7 @@ private:
     std::map<std::string, float, std::less<>> mixer_;
     AudioSourceId next_ = 1;
     bool unlocked_ = false;
+    bool waitOneFrame_ = false;
 };
 
 // Fetches packaged files with the browser's fetch; the page reports progress between frames.

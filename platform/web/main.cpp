@@ -59,8 +59,9 @@ EMSCRIPTEN_KEEPALIVE const std::uint8_t* tdt_frame(double nowMs) {
     app->lastFrameMs = nowMs;
     for (int i = 0; i < steps; ++i) app->engine.step();
     app->backKeyTrap.apply();
-    // Half a second of sound a frame: about 2 ms of work on a phone.
-    app->audio.makeSome(SoundClips::sampleRate / 2);
+    // A quarter of a second of sound a frame: about a millisecond of work on a phone; the
+    // music is whole a second after the first touch.
+    app->audio.makeSome(SoundClips::sampleRate / 4);
     return app->view.buffer().data();
 }
 
