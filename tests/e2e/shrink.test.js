@@ -4,10 +4,7 @@
 
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import fs from 'node:fs';
-import path from 'node:path';
 import {
-  SITE_DIR,
   byName,
   screenshot,
   tap,
@@ -17,73 +14,9 @@ import {
   waitVisible,
   withPhone,
 } from './harness.js';
+import { readList, assertDrawnFrom, assertNoSidewaysOverflow, launchFromHome, expectTexts } from './games.js';
 
 const HANG_GUARD = { timeout: 180_000 };
-
-/** A content list as the site ships it: a count, then each entry as its byte length and its text. */
-function readList(name) {
-  const bytes = fs.readFileSync(path.join(SITE_DIR, 'content', `${name}.txt`));
-  let at = 0;
-  const line = () => {
-    const end = bytes.indexOf(0x0a, at);
-    const text = bytes.toString('utf8', at, end);
-    at = end + 1;
-    return text;
-  };
-  const entries = [];
-  for (let count = Number(line()); entries.length < count; ) {
-    const length = Number(line());
-    entries.push(bytes.toString('utf8', at, at + length));
-    at += length + 1;
-  }
-  return entries;
-}
-
-/**
- * Every card shown comes from the list, and none comes back before the pile is spent: a text
- * may show as often as the list holds it, no more.
- */
-function assertDrawnFrom(list, shown, what) {
-  for (const text of new Set(shown)) {
-    const held = list.filter((entry) => entry === text).length;
-    assert.ok(held > 0, `${what} not in the list: ${JSON.stringify(text)}`);
-    const times = shown.filter((s) => s === text).length;
-    assert.ok(times <= held, `${what} came back before the pile was spent: ${JSON.stringify(text)} in ${JSON.stringify(shown)}`);
-  }
-}
-
-/** Nothing on the page sticks out sideways (the phone would scroll left and right). */
-async function assertNoSidewaysOverflow(page) {
-  const [scrollWidth, width] = await page.evaluate(() => [document.scrollingElement.scrollWidth, window.innerWidth]);
-  assert.ok(scrollWidth <= width, `the page is ${scrollWidth}px wide on a ${width}px screen`);
-}
-
-/** From the home screen: the game's tile, the players menu with these names, Launch. */
-async function launchFromHome(page, url, { game, english, names }) {
-  await page.goto(url);
-  await waitVisible(page, 'ChooseGame5');
-  if (english) {
-    await tap(page, 'SetEnglish');
-    await waitVisible(page, 'introEN');
-  }
-  await tap(page, `ChooseGame${game}`);
-  await waitVisible(page, 'PlayersMenuWindow');
-  await byName(page, 'slider').fill(String(names.length));
-  const [label, word] = english ? ['textPlayers', 'players'] : ['textJoueurs', 'joueurs'];
-  await waitForText(page, label, new RegExp(`^\\s*${names.length}\\s+${word}\\s*$`));
-  for (const [i, name] of names.entries()) await byName(page, String(i + 1)).fill(name);
-  await tap(page, 'Launch');
-}
-
-/** The texts of one language show (object name + suffix), the other language's are hidden. */
-async function expectTexts(page, suffix, texts) {
-  const other = suffix === 'FR' ? 'EN' : 'FR';
-  for (const [name, text] of Object.entries(texts)) {
-    await waitForText(page, name + suffix, text);
-    await waitVisible(page, name + suffix);
-    await waitHidden(page, name + other);
-  }
-}
 
 const CASES = [
   {
