@@ -32,6 +32,12 @@ test('After one visit the app opens and plays offline', { timeout: 120_000 }, as
     await tap(page, 'Launch');
     await waitForText(page, 'textNamePlayer', /^Alice$/);
     assert.notEqual(await textOf(page, 'textAdverbe'), '');
+    // A game never opened while online plays too: its lists came with the first visit.
+    await tap(page, 'GoHome');
+    await tap(page, 'ChooseGame8');
+    await tap(page, 'Launch');
+    const joke = await waitForText(page, 'textJoke', /\S/);
+    assert.doesNotMatch(joke, /pas pu être chargées/);
     watch.assertClean();
   });
 });
