@@ -84,15 +84,12 @@ GameScreen buildGameScreen(SceneObject& root, const GameScreenTexts& texts) {
                                   panel.open();
                               });
     help.object().setActive(false);
-    Button& gotIt = button(body(panel), "CloseTutorial", "primary", {});
+    Button& gotIt = button(body(panel), "CloseTutorial", "primary", [&panel] { panel.close(); });
     bilingual(gotIt.object(), language, "closeTutorialCaption", "C'est compris !", "Got it!");
-    auto closeTutorial = [&panel, &tips, &help] {
-        panel.close();
+    panel.onClosed([&tips, &help] {
         help.object().setActive(true);
         tips.SetPanelTutorialState(false);
-    };
-    gotIt.onClick(closeTutorial);
-    panel.window().findDescendant("panelTutorialClose")->getComponent<Button>()->onClick(closeTutorial);
+    });
     tutorial.actualGame = texts.game;
     tutorial.panelTutorial = &panel;
     tutorial.othersObjects = {&help.object()};

@@ -59,21 +59,6 @@ void replay(const std::vector<std::uint8_t>& buffer, RecordingView& page) {
     }
 }
 
-// The module as the browser runs it: the app's scenes drawing through the browser's encoder.
-struct BrowserModule {
-    MemoryStore store;
-    ScriptedRandom random;
-    RecordingLog log;
-    RecordingDevice device;
-    RecordingAudio audio;
-    RecordingAdService ads;
-    MemoryFetcher fetcher;
-    RecordingBackKeyTrap backKeyTrap;
-    DomView dom;
-    Services services{store, random, log, device, audio, ads, fetcher, backKeyTrap};
-    Engine engine{services, dom, appScenes()};
-};
-
 }  // namespace
 
 TEST(Prerender, ThePageHoldsWhatTheModuleDrawsInItsFirstFrameInEitherLanguage) {
@@ -83,14 +68,14 @@ TEST(Prerender, ThePageHoldsWhatTheModuleDrawsInItsFirstFrameInEitherLanguage) {
         prerendered.store.setInt("Language", language);
         prerendered.open();
 
-        BrowserModule module;
-        module.store.setInt("FirstLaunch", 1);
-        module.store.setInt("GDPR", 1);
+        // The module as the browser runs it: the same scenes, drawn through the browser's encoder.
+        DomView dom;
+        HeadlessApp module(appScenes(), dom);
+        module.returningUser();
         module.store.setInt("Language", language);
-        module.engine.open("Home");
-        module.engine.step();
+        module.open();
         RecordingView page;
-        replay(module.dom.buffer(), page);
+        replay(dom.buffer(), page);
         EXPECT_EQ(page.html(), prerendered.view.html()) << language;
         EXPECT_NE(page.html().find(language == 1 ? "Pick a game" : "Choisissez un jeu"), std::string::npos);
     }

@@ -16,7 +16,9 @@ void ModalWindow::open() {
 }
 
 void ModalWindow::close() {
-    if (window_) window_->setActive(false);
+    if (!isOpen()) return;
+    window_->setActive(false);
+    for (auto& listener : closed_) listener();
 }
 
 bool ModalWindow::isOpen() const { return window_ && window_->activeInHierarchy(); }

@@ -1,4 +1,7 @@
 #pragma once
+#include <functional>
+#include <vector>
+
 #include "../Widget.h"
 
 class Button;
@@ -21,6 +24,8 @@ public:
     bool isOpen() const;
     // Makes a button close the window.
     void setCloseControl(Button& button);
+    // Called every time the window closes, whatever closed it.
+    void onClosed(std::function<void()> listener) { closed_.push_back(std::move(listener)); }
     // Whether the back key closes the window (true unless the scene says otherwise).
     void setClosesOnBack(bool closes) { closesOnBack_ = closes; }
 
@@ -32,4 +37,5 @@ private:
     SceneObject* window_ = nullptr;
     Dialog* dialog_ = nullptr;
     bool closesOnBack_ = true;
+    std::vector<std::function<void()>> closed_;
 };

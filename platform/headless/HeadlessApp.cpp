@@ -9,9 +9,11 @@
 
 HeadlessApp::HeadlessApp() : HeadlessApp(appScenes()) {}
 
-HeadlessApp::HeadlessApp(SceneRegistry scenes)
+HeadlessApp::HeadlessApp(SceneRegistry scenes) : HeadlessApp(std::move(scenes), view) {}
+
+HeadlessApp::HeadlessApp(SceneRegistry scenes, View& drawTo)
     : services_{store, random, log, device, audio, ads, fetcher, backKeyTrap},
-      engine_(services_, view, std::move(scenes)) {
+      engine_(services_, drawTo, std::move(scenes)) {
     // The content files, packed as the build packs them for the app.
     for (const ContentFile& list : contentFiles()) fetcher.files[list.info.file()] = PackedList::pack(list.entries);
 }

@@ -27,6 +27,9 @@ public:
     // The app's own scenes, or the given ones.
     HeadlessApp();
     explicit HeadlessApp(SceneRegistry scenes);
+    // The given scenes drawn into another view (the browser's encoder, for a test that reads
+    // what the page would receive); view then stays empty.
+    HeadlessApp(SceneRegistry scenes, View& drawTo);
     // Stores what a returning user has: the first-launch window dismissed and consent given.
     void returningUser();
     // Loads the first scene (the home screen unless named) and steps one frame to show it.

@@ -15,7 +15,7 @@ import {
   waitVisible,
   withPhone,
 } from './harness.js';
-import { readList, assertDrawnFrom, assertNoSidewaysOverflow, launchFromHome, expectTexts, expectBoard } from './games.js';
+import { readList, assertDrawnFrom, assertNoSidewaysOverflow, launchFromHome, expectTexts, expectBoard, wordsTooWide } from './games.js';
 
 const HANG_GUARD = { timeout: 180_000 };
 
@@ -104,26 +104,7 @@ test('Every character of both lists fits the card at phone width without a word 
   withPhone('characters-fit', async ({ page, app, watch }) => {
     await launchFromHome(page, app.url, { game: 6, english: false, names: ['Alice', 'Bob'] });
     await waitForText(page, 'textPersonnage', /\S/);
-    // Each word (a hyphen may end a line) set alone on one line in the card's own type, beside
-    // the card's text, against the width the card gives it.
-    const words = [...new Set(['personnagesFR', 'personnagesEN'].flatMap(readList).flatMap((e) => e.split(/\s+|(?<=-)/)))];
-    const tooWide = await byName(page, 'textPersonnage').evaluate((card, all) => {
-      const box = card.parentElement;
-      const style = getComputedStyle(box);
-      const room = box.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight);
-      const probe = card.cloneNode(false);
-      probe.removeAttribute('data-name');
-      Object.assign(probe.style, { position: 'absolute', visibility: 'hidden', whiteSpace: 'nowrap', width: 'auto' });
-      box.append(probe);
-      const out = [];
-      for (const word of all) {
-        probe.textContent = word;
-        const width = probe.getBoundingClientRect().width;
-        if (width > room) out.push(`${word} (${Math.round(width)}px > ${Math.round(room)}px)`);
-      }
-      probe.remove();
-      return out;
-    }, words);
+    const tooWide = await wordsTooWide(page, 'textPersonnage', ['personnagesFR', 'personnagesEN']);
     assert.deepEqual(tooWide, [], `these names are broken in the middle of a word on a 390px phone: ${tooWide.join(', ')}`);
     watch.assertClean();
   }),

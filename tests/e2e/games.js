@@ -83,3 +83,29 @@ export async function expectBoard(page, names, scores) {
     }
   }
 }
+
+/**
+ * The words of these lists that do not fit, whole, on one line of the card whose text is the
+ * scene object named card: each word (a hyphen may end a line) set alone in the card's own
+ * type, beside the card's text, against the width the card gives it.
+ */
+export async function wordsTooWide(page, card, lists) {
+  const words = [...new Set(lists.flatMap(readList).flatMap((e) => e.split(/\s+|(?<=-)/)))];
+  return byName(page, card).evaluate((text, all) => {
+    const box = text.parentElement;
+    const style = getComputedStyle(box);
+    const room = box.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight);
+    const probe = text.cloneNode(false);
+    probe.removeAttribute('data-name');
+    Object.assign(probe.style, { position: 'absolute', visibility: 'hidden', whiteSpace: 'nowrap', width: 'auto' });
+    box.append(probe);
+    const out = [];
+    for (const word of all) {
+      probe.textContent = word;
+      const width = probe.getBoundingClientRect().width;
+      if (width > room) out.push(`${word} (${Math.round(width)}px > ${Math.round(room)}px)`);
+    }
+    probe.remove();
+    return out;
+  }, words);
+}

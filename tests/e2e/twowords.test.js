@@ -13,7 +13,7 @@ import {
   waitVisible,
   withPhone,
 } from './harness.js';
-import { readList, assertDrawnFrom, assertNoSidewaysOverflow, launchFromHome, expectTexts } from './games.js';
+import { readList, assertDrawnFrom, assertNoSidewaysOverflow, launchFromHome, expectTexts, wordsTooWide } from './games.js';
 
 const HANG_GUARD = { timeout: 180_000 };
 
@@ -101,26 +101,7 @@ test('Every word of both lists fits the card at phone width without being cut in
   withPhone('twowords-fit', async ({ page, app, watch }) => {
     await launchFromHome(page, app.url, { game: 14, english: false, names: ['Alice', 'Bob'] });
     await pairShown(page);
-    // Each word (a hyphen may end a line) set alone on one line in the card's own type, beside
-    // the card's words, against the width the card gives them.
-    const words = [...new Set(['words_FR', 'words_EN'].flatMap(readList).flatMap((e) => e.split(/\s+|(?<=-)/)))];
-    const tooWide = await byName(page, 'textTOP').evaluate((card, all) => {
-      const box = card.parentElement;
-      const style = getComputedStyle(box);
-      const room = box.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight);
-      const probe = card.cloneNode(false);
-      probe.removeAttribute('data-name');
-      Object.assign(probe.style, { position: 'absolute', visibility: 'hidden', whiteSpace: 'nowrap', width: 'auto' });
-      box.append(probe);
-      const out = [];
-      for (const word of all) {
-        probe.textContent = word;
-        const width = probe.getBoundingClientRect().width;
-        if (width > room) out.push(`${word} (${Math.round(width)}px > ${Math.round(room)}px)`);
-      }
-      probe.remove();
-      return out;
-    }, words);
+    const tooWide = await wordsTooWide(page, 'textTOP', ['words_FR', 'words_EN']);
     assert.deepEqual(tooWide, [], `these words are broken in the middle on a 390px phone: ${tooWide.join(', ')}`);
     watch.assertClean();
   }),
