@@ -3,7 +3,9 @@
 #include "../engine/Component.h"
 #include "../engine/PackedList.h"
 #include "../engine/SceneManager.h"
+#include "../scenes/GameDescriptor.h"
 #include "../shell/Language.h"
+#include "texts/Texts.h"
 
 namespace GameContent {
 
@@ -13,14 +15,10 @@ std::optional<std::vector<std::string>> load(const Component& game, const ListIn
     return PackedList::parse(*file, list.count);
 }
 
-const ListInfo& pick(PreferenceStore& store, const ListInfo& french, const ListInfo& english) {
-    return Language::pick(store, french, english);
+std::optional<std::vector<std::string>> load(const Component& game, const GameList& list) {
+    return load(game, Language::isEnglish(game.services().store) ? list.english : list.french);
 }
 
-std::string_view missingMessage(PreferenceStore& store) {
-    return Language::isEnglish(store)
-               ? "This game's cards could not be loaded. Go back home and start the game again."
-               : "Les cartes de ce jeu n'ont pas pu être chargées. Revenez à l'accueil et relancez le jeu.";
-}
+std::string_view missingMessage(PreferenceStore& store) { return Texts::of(store, Text::cards_missing); }
 
 }  // namespace GameContent

@@ -4,7 +4,7 @@
 
 #include "../engine/services/Log.h"
 #include "../engine/widgets/Label.h"
-#include "../shell/Language.h"
+#include "texts/Texts.h"
 #include "DisplayForPlayerCount.h"
 #include "PlayerRoster.h"
 
@@ -55,8 +55,8 @@ void PlayerManager::ColorScoreActualPlayer() {
 
 void PlayerManager::showRound() {
     // The round label reads in French, or in English on the English screen.
-    const char* word = Language::isEnglish(services().store) ? "Round: " : "Tour : ";
-    if (toursText) toursText->setText(word + std::to_string(compteurTour));
+    if (toursText)
+        toursText->setText(Texts::fill(Texts::of(services().store, Text::round), {{"n", std::to_string(compteurTour)}}));
 }
 
 void PlayerManager::showName() {

@@ -9,6 +9,7 @@
 #include "../engine/widgets/Slider.h"
 #include "DisplayForPlayerCount.h"
 #include "PlayerRoster.h"
+#include "texts/Texts.h"
 
 void Players::start() {
     PreferenceStore& store = services().store;
@@ -41,6 +42,6 @@ void Players::DisplayInputFields() { DisplayForPlayerCount(inputFields, numberPl
 
 void Players::showCount() {
     const std::string count = std::to_string(numberPlayers);
-    if (textJoueurs) textJoueurs->setText(count + " joueurs");
-    if (textPlayers) textPlayers->setText(count + " players");
+    if (textJoueurs) textJoueurs->setText(Texts::fill(Texts::french(Text::players_count), {{"n", count}}));
+    if (textPlayers) textPlayers->setText(Texts::fill(Texts::english(Text::players_count), {{"n", count}}));
 }

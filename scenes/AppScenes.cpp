@@ -1,16 +1,18 @@
 #include "AppScenes.h"
 
 #include "../shell/SceneNames.h"
-#include "GameCatalogue.h"
+#include "GameRegistry.h"
+#include "GameScreen.h"
 
 SceneRegistry appScenes() {
     SceneRegistry scenes;
     scenes.add(std::string(SceneNames::home), {{}, buildHome});
-    for (const GameEntry& game : gameCatalogue()) {
-        if (!game.built()) continue;
-        std::vector<std::string> files{game.picture()};
-        files.insert(files.end(), game.content.begin(), game.content.end());
-        scenes.add(std::string(game.scene), {std::move(files), game.build});
+    for (const GameEntry& entry : gameRegistry()) {
+        if (!entry.built()) continue;
+        scenes.add(std::string(entry.scene), {entry.files(), [&entry](SceneObject& root) {
+                                                  const GameScreen screen = buildGameScreen(root, entry);
+                                                  if (entry.game->build) entry.game->build(screen);
+                                              }});
     }
     return scenes;
 }

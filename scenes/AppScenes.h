@@ -1,14 +1,8 @@
 #pragma once
 #include "../engine/SceneRegistry.h"
 
-// Every scene of the app, by name.
+// Every scene of the app, by name: the home screen and each landed game of the registry.
 SceneRegistry appScenes();
 
-// The builders, one per scene.
+// The home screen's builder.
 void buildHome(SceneObject& root);
-void buildGame5(SceneObject& root);
-void buildGame6(SceneObject& root);
-void buildGame7(SceneObject& root);
-void buildGame8(SceneObject& root);
-void buildGame9(SceneObject& root);
-void buildGame14(SceneObject& root);

@@ -12,7 +12,7 @@
 #include "../shell/MusicController.h"
 #include "../shell/SceneNames.h"
 #include "../shell/ShowTutorial.h"
-#include "GameCatalogue.h"
+#include "GameRegistry.h"
 #include "SceneKit.h"
 #include "SoundControls.h"
 
@@ -27,19 +27,19 @@ void GameScreen::onAction(std::function<void()> run) const {
     });
 }
 
-SceneKit::ScoreBoardParts GameScreen::pointBoard(std::function<void(int)> addPoint) const {
-    SceneKit::ScoreBoardParts board = scoreBoard(body, language, true);
+void GameScreen::onPoint(std::function<void(int)> addPoint) const {
     MusicController* sound = &music;
     for (int player = 1; player <= 8; ++player)
-        board.buttons[static_cast<std::size_t>(player - 1)]->getComponent<Button>()->onClick([addPoint, sound, player] {
-            addPoint(player);
-            sound->PlaySoundEffect();
-        });
-    return board;
+        if (SceneObject* point = board.buttons[static_cast<std::size_t>(player - 1)])
+            point->getComponent<Button>()->onClick([addPoint, sound, player] {
+                addPoint(player);
+                sound->PlaySoundEffect();
+            });
 }
 
-GameScreen buildGameScreen(SceneObject& root, const GameScreenTexts& texts) {
-    const GameEntry& entry = gameEntry(texts.game);
+GameScreen buildGameScreen(SceneObject& root, const GameEntry& entry) {
+    const GameDescriptor& game = *entry.game;
+    const GameScreenParts& parts = game.screen;
     root.addClass("game");
     buildMusicObject(root);
     SceneObject& logic = box(root, "Game", "logic");
@@ -49,48 +49,52 @@ GameScreen buildGameScreen(SceneObject& root, const GameScreenTexts& texts) {
     auto& tips = logic.addComponent<ConseilsManager>();
 
     SceneObject& bar = box(root, "topBar", "top-bar");
-    iconButton(bar, "GoHome", "back", "img/back.svg", language, "Accueil", "Home",
+    iconButton(bar, "GoHome", "back", "img/back.svg", language, Text::game_home,
                [&navigation] { navigation.GoToScene(SceneNames::home); });
-    bilingual(bar, language, "title", std::string(entry.title.fr), std::string(entry.title.en), "game-title");
+    bilingual(bar, language, "title", entry.title, "game-title");
     MusicController& music = buildSoundControls(bar, root, language);
 
     Label* playerName = nullptr;
-    if (texts.turn) {
+    if (parts.turn) {
         SceneObject& turn = box(root, "turn", "turn");
-        bilingual(turn, language, "turnCaption", texts.turnFR, texts.turnEN, "turn-caption");
-        playerName = &label(turn, texts.playerNameObject, "", "player-name");
+        bilingual(turn, language, "turnCaption", *parts.turn, "turn-caption");
+        playerName = &label(turn, parts.playerName, "", "player-name");
     }
     Label* cardText = nullptr;
-    if (!texts.cardName.empty()) {
+    Label* secondText = nullptr;
+    if (!parts.card.empty()) {
         SceneObject& card = box(root, "card", "card");
         box(card, "cardPicture", "card-picture").addComponent<Image>(entry.picture());
-        bilingual(card, language, "cardCaption", texts.cardFR, texts.cardEN, "card-caption");
-        cardText = &label(card, texts.cardName, "", texts.cardLook);
+        if (parts.cardCaption) bilingual(card, language, "cardCaption", *parts.cardCaption, "card-caption");
+        cardText = &label(card, parts.card, "", parts.cardLook);
+        if (!parts.secondCard.empty()) secondText = &label(card, parts.secondCard, "", parts.cardLook);
     }
     SceneObject& gameBody = box(root, "gameBody", "game-body");
+    SceneKit::ScoreBoardParts board;
+    if (parts.scoreBoard) board = scoreBoard(gameBody, language, true);
     Button* action = nullptr;
-    if (!texts.actionName.empty()) {
-        action = &button(root, texts.actionName, "primary", {});
-        bilingual(action->object(), language, texts.actionName + "Caption", texts.actionFR, texts.actionEN);
+    if (!parts.action.empty()) {
+        action = &button(root, parts.action, "primary", {});
+        if (parts.actionCaption) bilingual(action->object(), language, parts.action + "Caption", *parts.actionCaption);
     }
 
     // The tutorial opens on the first visit; closing it starts the tip's clock and shows the
     // help control that opens it again.
-    ModalWindow& panel = window(root, language, "panelTutorial", "Comment jouer", "How to play");
-    bilingualText(body(panel), language, "textTutorial", texts.tutorialFR, texts.tutorialEN, "tutorial-text");
-    Button& help = iconButton(bar, "ShowTutorial", "", "img/help.svg", language, "Comment jouer", "How to play",
+    ModalWindow& panel = window(root, language, "panelTutorial", Text::tutorial_title);
+    bilingualText(body(panel), language, "textTutorial", game.tutorial, "tutorial-text");
+    Button& help = iconButton(bar, "ShowTutorial", "", "img/help.svg", language, Text::tutorial_title,
                               [&panel, &tips] {
                                   tips.SetPanelTutorialState(true);
                                   panel.open();
                               });
     help.object().setActive(false);
     Button& gotIt = button(body(panel), "CloseTutorial", "primary", [&panel] { panel.close(); });
-    bilingual(gotIt.object(), language, "closeTutorialCaption", "C'est compris !", "Got it!");
+    bilingual(gotIt.object(), language, "closeTutorialCaption", Text::tutorial_close);
     panel.onClosed([&tips, &help] {
         help.object().setActive(true);
         tips.SetPanelTutorialState(false);
     });
-    tutorial.actualGame = texts.game;
+    tutorial.actualGame = game.number;
     tutorial.panelTutorial = &panel;
     tutorial.othersObjects = {&help.object()};
 
@@ -98,8 +102,9 @@ GameScreen buildGameScreen(SceneObject& root, const GameScreenTexts& texts) {
     tip.setActive(false);
     tips.popup = &tip.addComponent<NotificationPopup>(8.0);
     tips.textConseil = &label(tip, "textConseil", "", "tip-text");
-    tips.conseilDebutFR = texts.tipFR;
-    tips.conseilDebutEN = texts.tipEN;
+    tips.conseilDebutFR = std::string(Texts::french(game.tip));
+    tips.conseilDebutEN = std::string(Texts::english(game.tip));
 
-    return GameScreen{root, logic, language, navigation, music, tips, gameBody, playerName, cardText, action};
+    return GameScreen{game,    root,     logic,    language,   navigation, music, tips,
+                      gameBody, playerName, cardText, secondText, action,     board};
 }

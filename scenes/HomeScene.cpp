@@ -25,7 +25,7 @@
 #include "../shell/SceneController.h"
 #include "../shell/StopAnimation.h"
 #include "AppScenes.h"
-#include "GameCatalogue.h"
+#include "GameRegistry.h"
 #include "SceneKit.h"
 #include "SoundControls.h"
 
@@ -35,7 +35,7 @@ namespace {
 
 // The players menu: the count, eight name fields and the launch control.
 ModalWindow& buildPlayersMenu(SceneObject& root, SceneController& launcher, LanguageManager& language) {
-    ModalWindow& menu = window(root, language, "PlayersMenu", "Qui joue ?", "Who's playing?");
+    ModalWindow& menu = window(root, language, "PlayersMenu", Text::players_title);
     SceneObject& content = body(menu);
     // The menu's start step runs the first time the window is shown.
     auto& players = menu.window().addComponent<Players>();
@@ -47,7 +47,7 @@ ModalWindow& buildPlayersMenu(SceneObject& root, SceneController& launcher, Lang
     language.EN_Items.push_back(&players.textPlayers->object());
     auto& slider = box(count, "slider", "count-slider").addComponent<Slider>(2.0f, 8.0f, true);
     slider.onValueChanged([&players](Slider& changed) { players.GetNumber(changed); });
-    accessibleName(slider, language, "Nombre de joueurs", "Number of players");
+    accessibleName(slider, language, Text::players_count_name);
     players.slider = &slider;
 
     SceneObject& names = box(content, "names", "name-list");
@@ -57,17 +57,16 @@ ModalWindow& buildPlayersMenu(SceneObject& root, SceneController& launcher, Lang
         players.inputFields[i] = &field;
     }
     // The placeholders, which also name the fields, follow the language switch.
-    language.onApplied([&players](int code) {
-        const bool english = code == Language::english;
-        for (int i = 0; i < 8; ++i) {
-            const std::string name = (english ? "Player " : "Joueur ") + std::to_string(i + 1);
-            players.inputFields[i]->setPlaceholder(name);
-            players.inputFields[i]->setAccessibleName(name);
-        }
-    });
+    for (int i = 0; i < 8; ++i) {
+        InputField* field = players.inputFields[i];
+        followText(language, Text::players_field, [field](const std::string& name) {
+            field->setPlaceholder(name);
+            field->setAccessibleName(name);
+        }, {{"n", std::to_string(i + 1)}});
+    }
 
     Button& launch = button(content, "Launch", "primary launch", [&launcher] { launcher.GoToGameChoosen(true); });
-    bilingual(launch.object(), language, "launchCaption", "C'est parti !", "Let's play!");
+    bilingual(launch.object(), language, "launchCaption", Text::players_launch);
     return menu;
 }
 
@@ -79,7 +78,7 @@ void buildLoadingWindow(SceneObject& root, SceneController& launcher, LanguageMa
     hourglass.addComponent<Image>("img/hourglass.svg");
     hourglass.addComponent<Animation>("spin");
     hourglass.addComponent<SandClockAnimation>();
-    bilingual(card, language, "loadingText", "Chargement…", "Loading…", "loading-text");
+    bilingual(card, language, "loadingText", Text::loading, "loading-text");
     launcher.loadingBar = &box(card, "loadingBar", "loading-bar").addComponent<LoadingBar>();
     launcher.loadingWindows = &window;
 }
@@ -95,19 +94,17 @@ void buildTiles(SceneObject& root, SceneObject& controller, SceneController& lau
 
     auto& mystery = controller.addComponent<MysteryGameControllerHomePage>();
     SceneObject& tiles = box(root, "tiles", "tile-grid");
-    for (const GameEntry& game : gameCatalogue()) {
+    for (const GameEntry& game : gameRegistry()) {
         const std::string number = std::to_string(game.number);
         Button& tile = button(tiles, "ChooseGame" + number, "tile", {});
         tile.object().addClass("tile-game" + number);
         Image& picture = box(tile.object(), "picture" + number, "tile-picture").addComponent<Image>(game.picture());
-        bilingual(tile.object(), language, "title" + number, std::string(game.title.fr), std::string(game.title.en),
-                  "tile-title");
-        bilingual(tile.object(), language, "line" + number, std::string(game.line.fr), std::string(game.line.en),
-                  "tile-line");
+        bilingual(tile.object(), language, "title" + number, game.title, "tile-title");
+        bilingual(tile.object(), language, "line" + number, game.line, "tile-line");
 
         auto& pointer = tile.object().addComponent<EventClickScript>();
-        pointer.descriptionRegleFR = game.description.fr;
-        pointer.descriptionRegleEN = game.description.en;
+        pointer.descriptionRegleFR = std::string(Texts::french(game.description));
+        pointer.descriptionRegleEN = std::string(Texts::english(game.description));
         pointer.textPopup = &textPopup;
         pointer.popup = &description;
         tile.onPointerEnter([&pointer] { pointer.OnPointerEnter(); });
@@ -121,7 +118,7 @@ void buildTiles(SceneObject& root, SceneObject& controller, SceneController& lau
         }
         if (!game.built()) {
             tile.object().addClass("soon");
-            bilingual(tile.object(), language, "soon" + number, "Bientôt", "Coming soon", "tile-soon");
+            bilingual(tile.object(), language, "soon" + number, Text::tile_soon, "tile-soon");
             tile.onClick([&pointer] { pointer.OnPointerEnter(); });
             continue;
         }
@@ -143,39 +140,24 @@ void buildTiles(SceneObject& root, SceneObject& controller, SceneController& lau
 // The first-launch window: what the app is, how to pass the phone, and that it plays offline
 // with no account, no ads and no tracking.
 void buildWelcome(SceneObject& root, HomeController& home, LanguageManager& language) {
-    ModalWindow& welcome = window(root, language, "panelToShow", "Bienvenue !", "Welcome!");
-    bilingualText(body(welcome), language, "welcomeText",
-                  "Tour de table réunit quatorze jeux à jouer à plusieurs autour d'un seul téléphone.\n\n"
-                  "Choisissez un jeu, entrez les prénoms, puis faites passer le téléphone : l'écran dit toujours à "
-                  "qui c'est le tour.\n\n"
-                  "L'application marche hors ligne, sans compte, sans publicité et sans pistage. Vos réglages restent "
-                  "sur ce téléphone.",
-                  "Tour de table brings together fourteen games to play as a group around a single phone.\n\n"
-                  "Pick a game, type in the names, then pass the phone around: the screen always says whose turn it "
-                  "is.\n\n"
-                  "The app works offline, with no account, no ads and no tracking. Your settings stay on this phone.",
-                  "window-text");
+    ModalWindow& welcome = window(root, language, "panelToShow", Text::welcome_title);
+    bilingualText(body(welcome), language, "welcomeText", Text::welcome_text, "window-text");
     Button& done = button(body(welcome), "FirstOpeningDone", "primary", [&welcome, &home] {
         home.FirstOpeningDone();
         welcome.close();
     });
-    bilingual(done.object(), language, "firstOpeningDoneCaption", "Compris !", "Got it!");
+    bilingual(done.object(), language, "firstOpeningDoneCaption", Text::welcome_done);
     home.panelToShow = &welcome;
 }
 
 // The warning panel: play safe, nobody has to drink.
 SceneObject& buildWarning(SceneObject& root, LanguageManager& language) {
-    ModalWindow& warning = window(root, language, "panelWarning", "Jouez prudemment", "Play safe");
+    ModalWindow& warning = window(root, language, "panelWarning", Text::warning_title);
     SceneObject& panel = warning.window();
     SceneObject& sheet = body(warning);
-    bilingualText(sheet, language, "warningText",
-                  "Certains jeux, comme les gages, font boire celui qui perd. Personne n'est obligé de boire : "
-                  "l'eau et les jus comptent aussi. Ne prenez jamais le volant après avoir bu, et faites des pauses.",
-                  "Some games, such as the dares, make the loser drink. Nobody has to drink: water and juice count "
-                  "too. Never drive after drinking, and take breaks.",
-                  "window-text");
+    bilingualText(sheet, language, "warningText", Text::warning_text, "window-text");
     Button& close = button(sheet, "CloseWarning", "primary", [&warning] { warning.close(); });
-    bilingual(close.object(), language, "closeWarningCaption", "D'accord", "OK");
+    bilingual(close.object(), language, "closeWarningCaption", Text::warning_close);
     return panel;
 }
 
@@ -185,23 +167,16 @@ void buildConsent(SceneObject& root, LanguageManager& language) {
     auto& consent = holder.addComponent<GDPRManager>();
     SceneObject& panel = box(holder, "panelGDPR", "consent");
     auto& dialog = panel.addComponent<Dialog>();
-    accessibleName(dialog, language, "Votre choix", "Your choice");
+    accessibleName(dialog, language, Text::consent_title);
     panel.setActive(false);
     SceneObject& sheet = box(panel, "consentSheet", "sheet");
-    bilingualText(sheet, language, "consentTitle", "Votre choix", "Your choice", "sheet-title");
-    bilingualText(sheet, language, "consentText",
-                  "Cette application n'affiche aucune publicité et n'envoie rien. Acceptez-vous que le service "
-                  "publicitaire intégré, qui reste inactif, utilise vos données si la publicité était un jour "
-                  "activée ? Votre réponse ne change rien au jeu.",
-                  "This app shows no ads and sends nothing. Do you agree that the built-in advertising service, "
-                  "which stays inactive, may use your data if ads were ever turned on? Your answer changes nothing "
-                  "in the games.",
-                  "window-text");
+    bilingualText(sheet, language, "consentTitle", Text::consent_title, "sheet-title");
+    bilingualText(sheet, language, "consentText", Text::consent_text, "window-text");
     SceneObject& answers = box(sheet, "consentAnswers", "consent-answers");
     Button& refuse = button(answers, "RefuseConsent", "secondary", [&consent] { consent.SetConsentment(false); });
-    bilingual(refuse.object(), language, "refuseCaption", "Refuser", "Refuse");
+    bilingual(refuse.object(), language, "refuseCaption", Text::consent_refuse);
     Button& accept = button(answers, "AcceptConsent", "primary", [&consent] { consent.SetConsentment(true); });
-    bilingual(accept.object(), language, "acceptCaption", "Accepter", "Accept");
+    bilingual(accept.object(), language, "acceptCaption", Text::consent_accept);
     consent.panelGDPR = &panel;
 }
 
@@ -218,14 +193,14 @@ void buildHome(SceneObject& root) {
     box(root, "AdServiceManager", "logic").addComponent<AdServiceManager>();
 
     SceneObject& bar = box(root, "topBar", "top-bar");
-    label(bar, "appTitle", "Tour de table", "app-title");
+    label(bar, "appTitle", std::string(Texts::french(Text::app_title)), "app-title");
     SceneObject& switcher = box(bar, "languageSwitch", "segmented");
     Button& french = button(switcher, "SetFrench", "segment", [&language] { language.SetLanguage(Language::french); });
     french.object().addComponent<Label>("FR");
     Button& english = button(switcher, "SetEnglish", "segment", [&language] { language.SetLanguage(Language::english); });
     english.object().addComponent<Label>("EN");
-    french.setAccessibleName("Français");
-    english.setAccessibleName("English");
+    french.setAccessibleName(std::string(Texts::french(Text::language_french)));
+    english.setAccessibleName(std::string(Texts::english(Text::language_english)));
     // The switch shows which language is on.
     language.onApplied([&french, &english](int code) {
         french.object().setClass("selected", code == Language::french);
@@ -233,7 +208,7 @@ void buildHome(SceneObject& root) {
     });
     MusicController& music = buildSoundControls(bar, root, language);
 
-    bilingual(root, language, "intro", "Choisissez un jeu, passez le téléphone.", "Pick a game, pass the phone.", "intro");
+    bilingual(root, language, "intro", Text::home_intro, "intro");
     ModalWindow& playersMenu = buildPlayersMenu(root, launcher, language);
     // The players menu's holder stays shown, so that it is found by name (The Shrink's tile).
     controller.addComponent<ActiveConstraint>().gameObjectToActivate = &playersMenu.object();
@@ -242,9 +217,9 @@ void buildHome(SceneObject& root) {
     SceneObject& footer = box(root, "footer", "home-footer");
     SceneObject& warning = buildWarning(root, language);
     Button& showWarning = button(footer, "ShowWarning", "link-button", [&home, &warning] { home.ShowPanelWarning(warning); });
-    bilingual(showWarning.object(), language, "showWarningCaption", "Jouer prudemment", "Play safe");
+    bilingual(showWarning.object(), language, "showWarningCaption", Text::footer_warning);
     Button& showWelcome = button(footer, "ShowFirstMessage", "link-button", [&home] { home.ShowFirstMessage(); });
-    bilingual(showWelcome.object(), language, "showWelcomeCaption", "Comment ça marche ?", "How does it work?");
+    bilingual(showWelcome.object(), language, "showWelcomeCaption", Text::footer_welcome);
 
     // The consent dialog comes before the first-launch window in the tree, so that the back key
     // reaches it first, and shows above it (its look).

@@ -32,50 +32,55 @@ Button& button(SceneObject& parent, std::string name, std::string_view look, std
     return box(parent, std::move(name), look).addComponent<Button>(std::move(action));
 }
 
-void bilingual(SceneObject& parent, LanguageManager& language, const std::string& name, std::string french,
-               std::string english, std::string_view look) {
-    language.FR_Items.push_back(&label(parent, name + "FR", std::move(french), look).object());
-    language.EN_Items.push_back(&label(parent, name + "EN", std::move(english), look).object());
+void bilingual(SceneObject& parent, LanguageManager& language, const std::string& name, Text text,
+               std::string_view look) {
+    language.FR_Items.push_back(&label(parent, name + "FR", std::string(Texts::french(text)), look).object());
+    language.EN_Items.push_back(&label(parent, name + "EN", std::string(Texts::english(text)), look).object());
 }
 
-Label& bilingualText(SceneObject& parent, LanguageManager& language, std::string name, std::string french,
-                     std::string english, std::string_view look) {
-    Label& text = label(parent, std::move(name), french, look);
-    language.onApplied([&text, french = std::move(french), english = std::move(english)](int code) {
-        text.setText(code == Language::english ? english : french);
-    });
-    return text;
+void followText(LanguageManager& language, Text text, std::function<void(const std::string&)> set,
+                std::vector<Texts::Value> values) {
+    auto apply = [text, set = std::move(set), values = std::move(values)](int code) {
+        set(Texts::fill(Texts::in(code, text), values));
+    };
+    apply(Language::french);
+    language.onApplied(std::move(apply));
 }
 
-void accessibleName(Widget& widget, LanguageManager& language, std::string french, std::string english) {
-    widget.setAccessibleName(french);
-    language.onApplied([&widget, french = std::move(french), english = std::move(english)](int code) {
-        widget.setAccessibleName(code == Language::english ? english : french);
-    });
+Label& bilingualText(SceneObject& parent, LanguageManager& language, std::string name, Text text,
+                     std::string_view look) {
+    Label& shown = label(parent, std::move(name), "", look);
+    followText(language, text, [&shown](const std::string& value) { shown.setText(value); });
+    return shown;
+}
+
+void accessibleName(Widget& widget, LanguageManager& language, Text name, std::vector<Texts::Value> values) {
+    followText(language, name, [&widget](const std::string& value) { widget.setAccessibleName(value); },
+               std::move(values));
 }
 
 Button& iconButton(SceneObject& parent, std::string name, std::string_view look, std::string_view picture,
-                   LanguageManager& language, std::string french, std::string english, std::function<void()> action) {
+                   LanguageManager& language, Text spokenName, std::function<void()> action) {
     Button& control = button(parent, name, look, std::move(action));
     control.object().addClass("icon-button");
     box(control.object(), name + "Icon", "icon").addComponent<Image>(std::string(picture));
-    accessibleName(control, language, std::move(french), std::move(english));
+    accessibleName(control, language, spokenName);
     return control;
 }
 
-ModalWindow& window(SceneObject& parent, LanguageManager& language, const std::string& name, std::string titleFR,
-                    std::string titleEN, std::string_view look) {
+ModalWindow& window(SceneObject& parent, LanguageManager& language, const std::string& name, Text title,
+                    std::string_view look) {
     SceneObject& holder = box(parent, name, "window-holder");
     auto& modal = holder.addComponent<ModalWindow>();
     SceneObject& shade = box(holder, name + "Window", "window-shade");
     modal.setWindow(shade);
     SceneObject& sheet = box(shade, name + "Sheet", look);
     SceneObject& head = box(sheet, name + "Head", "sheet-head");
-    bilingualText(head, language, name + "Title", titleFR, titleEN, "sheet-title");
-    accessibleName(modal.dialog(), language, std::move(titleFR), std::move(titleEN));
+    bilingualText(head, language, name + "Title", title, "sheet-title");
+    accessibleName(modal.dialog(), language, title);
     Button& close = button(head, name + "Close", "icon-button close", {});
     close.object().addComponent<Label>("×");
-    accessibleName(close, language, "Fermer", "Close");
+    accessibleName(close, language, Text::window_close);
     modal.setCloseControl(close);
     box(sheet, name + "Body", "sheet-body");
     return modal;
@@ -97,7 +102,7 @@ ScoreBoardParts scoreBoard(SceneObject& parent, LanguageManager& language, bool 
         if (!withButtons) continue;
         Button& point = button(board, "buttonScores" + n, "score-button", {});
         point.object().addComponent<Label>("+1");
-        accessibleName(point, language, "Un point au joueur " + n, "A point to player " + n);
+        accessibleName(point, language, Text::score_point, {{"n", n}});
         parts.buttons[static_cast<std::size_t>(i)] = &point.object();
     }
     return parts;

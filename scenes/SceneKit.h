@@ -3,6 +3,9 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "texts/Texts.h"
 
 class Button;
 class Label;
@@ -11,8 +14,9 @@ class ModalWindow;
 class SceneObject;
 class Widget;
 
-// Small builders shared by the scenes: a labelled object, a button, and a text written in
-// both languages as two objects that the scene's language switch shows in turn.
+// Small builders shared by the scenes: a labelled object, a button, and the texts of the text
+// tables, either as two objects that the scene's language switch shows in turn or as one that
+// follows it.
 namespace SceneKit {
 // A plain object with a look: one or more CSS classes separated by spaces.
 SceneObject& box(SceneObject& parent, std::string name, std::string_view look);
@@ -20,22 +24,25 @@ SceneObject& box(SceneObject& parent, std::string name, std::string_view look);
 Label& label(SceneObject& parent, std::string name, std::string text, std::string_view look = {});
 // A button that calls action when tapped.
 Button& button(SceneObject& parent, std::string name, std::string_view look, std::function<void()> action);
-// Two labels, name + "FR" and name + "EN", shown by language.
-void bilingual(SceneObject& parent, LanguageManager& language, const std::string& name, std::string french,
-               std::string english, std::string_view look = {});
-// One label holding both texts, showing the one of the language applied.
-Label& bilingualText(SceneObject& parent, LanguageManager& language, std::string name, std::string french,
-                     std::string english, std::string_view look = {});
+// Two labels, name + "FR" and name + "EN", holding the text's two languages, shown by language.
+void bilingual(SceneObject& parent, LanguageManager& language, const std::string& name, Text text,
+               std::string_view look = {});
+// One label showing the text in the language applied.
+Label& bilingualText(SceneObject& parent, LanguageManager& language, std::string name, Text text,
+                     std::string_view look = {});
+// Calls set with the text, its placeholders filled, in the language applied, now and at every change.
+void followText(LanguageManager& language, Text text, std::function<void(const std::string&)> set,
+                std::vector<Texts::Value> values = {});
 // A name read out for the widget, in the language applied.
-void accessibleName(Widget& widget, LanguageManager& language, std::string french, std::string english);
-// An icon button: a picture and a spoken name in both languages.
+void accessibleName(Widget& widget, LanguageManager& language, Text name, std::vector<Texts::Value> values = {});
+// An icon button: a picture and a spoken name.
 Button& iconButton(SceneObject& parent, std::string name, std::string_view look, std::string_view picture,
-                   LanguageManager& language, std::string french, std::string english, std::function<void()> action);
+                   LanguageManager& language, Text spokenName, std::function<void()> action);
 // A window over the scene: a holder named name that stays shown and carries the ModalWindow,
 // and the window itself, name + "Window", hidden until opened, with a title (its accessible
 // name) and a close control name + "Close". Content goes in body(window).
-ModalWindow& window(SceneObject& parent, LanguageManager& language, const std::string& name, std::string titleFR,
-                    std::string titleEN, std::string_view look = "sheet");
+ModalWindow& window(SceneObject& parent, LanguageManager& language, const std::string& name, Text title,
+                    std::string_view look = "sheet");
 // Where a window's content goes.
 SceneObject& body(ModalWindow& window);
 

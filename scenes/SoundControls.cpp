@@ -27,35 +27,34 @@ MusicController& buildSoundControls(SceneObject& bar, SceneObject& root, Languag
     panel.setActive(false);
     auto& music = panel.addComponent<MusicController>();
     auto& toggle = bar.addComponent<ShowHideFunction>();
-    iconButton(bar, "SoundMenu", "", "img/sound-on.svg", language, "Son et musique", "Sound and music",
+    iconButton(bar, "SoundMenu", "", "img/sound-on.svg", language, Text::sound_menu,
                [&toggle, &panel] { toggle.ShowHide(panel); });
 
     SceneObject& row = box(panel, "soundSwitch", "sound-row");
-    Button& on = iconButton(row, "buttonOn", "", "img/sound-on.svg", language, "Couper la musique", "Turn the music off",
+    Button& on = iconButton(row, "buttonOn", "", "img/sound-on.svg", language, Text::sound_turn_off,
                             [&music] {
                                 music.StopMusic();
                                 music.showOffState();
                             });
-    Button& off = iconButton(row, "buttonOff", "", "img/sound-off.svg", language, "Remettre la musique",
-                             "Turn the music on", [&music] {
+    Button& off = iconButton(row, "buttonOff", "", "img/sound-off.svg", language, Text::sound_turn_on, [&music] {
                                  music.PlayMusic();
                                  music.showOnState();
                              });
     off.object().setActive(false);
     music.buttonOn = &on.object();
     music.buttonOff = &off.object();
-    music.textOn = &bilingualText(row, language, "textOn", "Musique activée", "Music on", "sound-state").object();
-    music.textOff = &bilingualText(row, language, "textOff", "Musique coupée", "Music off", "sound-state").object();
+    music.textOn = &bilingualText(row, language, "textOn", Text::sound_on, "sound-state").object();
+    music.textOff = &bilingualText(row, language, "textOff", Text::sound_off, "sound-state").object();
     music.textOff->setActive(false);
 
     SceneObject& dialRow = box(panel, "volumeRow", "sound-row");
-    bilingualText(dialRow, language, "volumeCaption", "Volume", "Volume", "sound-state");
+    bilingualText(dialRow, language, "volumeCaption", Text::sound_volume, "sound-state");
     SceneObject& dialObject = box(dialRow, "sliderVolume", "volume");
     auto& dial = dialObject.addComponent<VolumeDial>();
     dial.setValueWithoutNotify(100);
     auto& setvolume = dialObject.addComponent<Setvolume>();
     dial.onValueChanged([&setvolume](Slider& changed) { setvolume.SetLevel(changed.value()); });
-    accessibleName(dial, language, "Volume de la musique", "Music volume");
+    accessibleName(dial, language, Text::sound_volume_name);
     music.sliderVolume = &dial;
     return music;
 }

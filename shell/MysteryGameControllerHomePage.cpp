@@ -7,22 +7,24 @@
 #include "EventClickScript.h"
 #include "Language.h"
 #include "SceneController.h"
+#include "SceneNames.h"
+#include "texts/Texts.h"
 
 void MysteryGameControllerHomePage::update() {
     if (imageGameMystery) imageGameMystery->setSprite(imageGameMysteryTile);
     if (Language::isEnglish(services().store)) {
         for (Label* title : textGameTitleEN)
-            if (title) title->setText("The Schrink");
-        if (eventClickScript) eventClickScript->descriptionRegleEN = "A game where you have to find the disease of your patients.";
+            if (title) title->setText(std::string(Texts::english(Text::game9_title)));
+        if (eventClickScript) eventClickScript->descriptionRegleEN = std::string(Texts::english(Text::game9_description));
     } else {
         for (Label* title : textGameTitleFR)
-            if (title) title->setText("Le Psy");
-        if (eventClickScript) eventClickScript->descriptionRegleFR = "Un jeu où vous devez trouver la maladie de vos patients.";
+            if (title) title->setText(std::string(Texts::french(Text::game9_title)));
+        if (eventClickScript) eventClickScript->descriptionRegleFR = std::string(Texts::french(Text::game9_description));
     }
 }
 
 void MysteryGameControllerHomePage::ClickMysteryButton() {
-    if (auto* launcher = sibling<SceneController>()) launcher->SendGameChoosen("Game9");
+    if (auto* launcher = sibling<SceneController>()) launcher->SendGameChoosen(SceneNames::game(9));
     if (SceneObject* menu = object().world().find("PlayersMenu"))
         if (auto* window = menu->getComponent<ModalWindow>()) window->open();
 }

@@ -4,11 +4,11 @@
 #include <string>
 
 #include "../engine/World.h"
-#include "../games/draw/Game14Controller.h"
-#include "../games/draw/Game6Controller.h"
-#include "../games/draw/Game7Controller.h"
-#include "../games/draw/Game8Controller.h"
-#include "../games/draw/Game9Controller.h"
+#include "../games/twowords/Game14Controller.h"
+#include "../games/characters/Game6Controller.h"
+#include "../games/secrets/Game7Controller.h"
+#include "../games/jokes/Game8Controller.h"
+#include "../games/shrink/Game9Controller.h"
 #include "../platform/headless/HeadlessApp.h"
 
 namespace {

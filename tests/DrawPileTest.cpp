@@ -6,7 +6,7 @@
 
 #include "../content/adjectifsEN.h"
 #include "../content/adjectifsFR.h"
-#include "../games/draw/DrawPile.h"
+#include "../games/DrawPile.h"
 #include "../platform/headless/ScriptedRandom.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include "../engine/Utf8.h"
 #include "../engine/widgets/Button.h"
-#include "../games/draw/DrawPile.h"
+#include "../games/DrawPile.h"
 #include "../platform/headless/HeadlessApp.h"
 
 namespace {

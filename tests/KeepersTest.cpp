@@ -3,7 +3,7 @@
 #include <string>
 
 #include "../engine/widgets/Label.h"
-#include "../games/draw/Game6Controller.h"
+#include "../games/characters/Game6Controller.h"
 #include "../platform/headless/HeadlessApp.h"
 #include "../players/IndividualScoreManager.h"
 #include "../players/PlayerManager.h"

@@ -9,34 +9,14 @@
 #include "../../engine/widgets/Label.h"
 #include "../../engine/widgets/Toggle.h"
 #include "../../players/PlayerRoster.h"
-#include "../../shell/Language.h"
 #include "../GameContent.h"
-
-namespace {
-const std::string phase1FR =
-    "Chaque joueur rentre un secret personnel (ex : J'ai déjà fait de la garde à vue). Pour pimenter le jeu, vous "
-    "pouvez cocher la case en dessous afin d'ajouter des secrets inventés.\n\nAppuyez sur le bouton au milieu pour "
-    "commencer le jeu.";
-const std::string phase1EN =
-    "Each player enters a personal secret (ex: I have already been in police custody). To spice up the game, you can "
-    "check the box below to add invented secrets.\n\nPress the button in the middle to start the game.";
-const std::string phase2FR =
-    "Chacun votre tours vous devez lire à voix haute le secret affiché et désignez la personne que vous pensez être "
-    "le détenteur du secret.\n\nAttention ! Si vous avez coché la case \"Ajouter des secrets au hasard\", vous pouvez "
-    "tomber sur un secret qui n'appartient à personne.";
-const std::string phase2EN =
-    "Each your turn you must read aloud the secret displayed and designate the person you think is the holder of the "
-    "secret.\n\nWarning ! If you checked the box \"Add random secrets\", you can come across a secret that does not "
-    "belong to anyone.";
-const std::string endFR = "Le jeu est terminé ! Bravo au vainqueur.";
-const std::string endEN = "The game is over ! Congratulations to the winner.";
-}  // namespace
+#include "texts/Texts.h"
 
 void Game7Controller::start() {
     PreferenceStore& store = services().store;
-    if (textDescriptionPhase) textDescriptionPhase->setText(Language::pick(store, phase1FR, phase1EN));
+    if (textDescriptionPhase) textDescriptionPhase->setText(Texts::of(store, Text::game7_phase1));
     // Without its file the game still plays, with the players' own secrets only.
-    auto invented = GameContent::load(*this, GameContent::pick(store, Lists::defautsDeBaseFR, Lists::defautsDeBaseEN));
+    auto invented = GameContent::load(*this, inventedSecrets);
     defautsDeBase = invented ? std::move(*invented) : std::vector<std::string>{};
     numberOfPlayers = PlayerRoster::count(store);
     actualPlayer = 1;
@@ -49,7 +29,7 @@ void Game7Controller::update() {
     PreferenceStore& store = services().store;
     if (textPlayer) textPlayer->setText(PlayerRoster::name(store, actualPlayer));
     if (textPhase)
-        textPhase->setText((Language::isEnglish(store) ? "Stage " : "Phase ") + std::to_string(actualPhase));
+        textPhase->setText(Texts::fill(Texts::of(store, Text::game7_phase), {{"n", std::to_string(actualPhase)}}));
 }
 
 void Game7Controller::StockDefaut() {
@@ -68,7 +48,7 @@ void Game7Controller::NextPhase() {
             defautsDeBase.erase(defautsDeBase.begin() + drawn);
         }
     }
-    if (textDescriptionPhase) textDescriptionPhase->setText(Language::pick(services().store, phase2FR, phase2EN));
+    if (textDescriptionPhase) textDescriptionPhase->setText(Texts::of(services().store, Text::game7_phase2));
     if (blockPhase1) blockPhase1->setActive(false);
     if (blockPhase2) blockPhase2->setActive(true);
     ShowRandomDefaut();
@@ -104,7 +84,7 @@ void Game7Controller::ShowRandomDefaut() {
 }
 
 void Game7Controller::Finish() {
-    if (textDefaut) textDefaut->setText(Language::pick(services().store, endFR, endEN));
+    if (textDefaut) textDefaut->setText(Texts::of(services().store, Text::game7_end));
     if (buttonGagne) buttonGagne->setActive(false);
     if (buttonPerdu) buttonPerdu->setActive(false);
     if (buttonRestart) buttonRestart->setActive(true);

@@ -7,7 +7,7 @@
 #include "../../engine/widgets/InputField.h"
 #include "../../engine/widgets/Label.h"
 #include "../../players/PlayerRoster.h"
-#include "../../shell/Language.h"
+#include "texts/Texts.h"
 #include "Game7Controller.h"
 
 void SecretEntry::SaveSecret() {
@@ -19,7 +19,7 @@ void SecretEntry::SaveSecret() {
         PreferenceStore& store = services().store;
         const std::string next = PlayerRoster::name(store, player + 1);
         if (textHandOver)
-            textHandOver->setText(Language::isEnglish(store) ? "Pass the phone to " + next : "Passe le téléphone à " + next);
+            textHandOver->setText(Texts::fill(Texts::of(store, Text::game7_hand_over), {{"name", next}}));
         if (entry) entry->setActive(false);
         if (handOver) handOver->setActive(true);
         return;
@@ -41,12 +41,13 @@ void SecretEntry::update() {
 }
 
 namespace {
-// "de Bob", "d'Alice": French elides before a vowel.
-std::string ofName(const std::string& name) {
+// "de Bob", "d'Alice": French elides before a vowel (English reads "Bob's" either way).
+std::string ofName(PreferenceStore& store, const std::string& name) {
     static const char* const vowels[] = {"A", "E", "I", "O", "U", "Y", "a", "e", "i", "o", "u", "y", "É", "é", "È", "è", "Ê", "ê", "Î", "î", "Ô", "ô"};
+    bool elided = false;
     for (const char* vowel : vowels)
-        if (name.rfind(vowel, 0) == 0) return "d'" + name;
-    return "de " + name;
+        if (name.rfind(vowel, 0) == 0) elided = true;
+    return Texts::fill(Texts::of(store, elided ? Text::game7_of_elided : Text::game7_of), {{"name", name}});
 }
 }  // namespace
 
@@ -58,10 +59,9 @@ void SecretEntry::showCurrentField() {
     if (textOwner) {
         PreferenceStore& store = services().store;
         const std::string name = PlayerRoster::name(store, game->actualPlayer);
-        const bool english = Language::isEnglish(store);
         if (name.empty())
-            textOwner->setText(english ? "Your secret" : "Ton secret");
+            textOwner->setText(Texts::of(store, Text::game7_own_secret));
         else
-            textOwner->setText(english ? name + "'s secret" : "Secret " + ofName(name));
+            textOwner->setText(Texts::fill(Texts::of(store, Text::game7_secret_of), {{"ofName", ofName(store, name)}}));
     }
 }

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "../../engine/services/RandomSource.h"
+#include "../engine/services/RandomSource.h"
 
 // A content list drawn at random without repeats. The working list holds what can still be
 // drawn, in source order; the backup is the full list, copied back as soon as a draw leaves

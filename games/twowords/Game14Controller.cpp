@@ -5,7 +5,7 @@
 
 void Game14Controller::start() {
     PreferenceStore& store = services().store;
-    if (auto list = GameContent::load(*this, GameContent::pick(store, Lists::words_FR, Lists::words_EN)))
+    if (auto list = GameContent::load(*this, cards))
         words_.Fill(*list);
     else if (textTOP)
         textTOP->setText(GameContent::missingMessage(store));

@@ -5,6 +5,7 @@
 
 #include "../../engine/Component.h"
 #include "../../players/CurrentPlayerSource.h"
+#include "../../scenes/GameDescriptor.h"
 
 class InputField;
 class Label;
@@ -28,6 +29,7 @@ public:
     std::vector<std::string> defauts;       // the secrets in play: the players' first, player 1's at 0
     std::array<InputField*, 8> inputsFields{};  // set in the scene: player i + 1's secret field
     std::vector<std::string> defautsDeBase;  // the invented secrets left, in the stored language
+    GameList inventedSecrets;                // set in the scene, from the game's descriptor
     bool isFinished = false;
     int numberOfPlayers = 0;
     int actualPlayer = 1;

@@ -7,7 +7,7 @@
 
 void Game8Controller::start() {
     PreferenceStore& store = services().store;
-    auto list = GameContent::load(*this, GameContent::pick(store, Lists::jokesFR, Lists::jokesEN));
+    auto list = GameContent::load(*this, cards);
     numberOfPlayers = PlayerRoster::count(store);
     DisplayPlayer();
     if (list)

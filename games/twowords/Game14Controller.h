@@ -1,6 +1,7 @@
 #pragma once
 #include "../../engine/Component.h"
-#include "DrawPile.h"
+#include "../../scenes/GameDescriptor.h"
+#include "../DrawPile.h"
 
 class Label;
 
@@ -9,6 +10,7 @@ class Game14Controller : public Component {
 public:
     Label* textTOP = nullptr;  // set in the scene: the upper word
     Label* textBOT = nullptr;  // set in the scene: the lower word
+    GameList cards;            // set in the scene, from the game's descriptor
 
     // Picks the words of the stored language and shows the first pair.
     void start() override;

@@ -2,7 +2,8 @@
 #include <array>
 
 #include "../../engine/Component.h"
-#include "DrawPile.h"
+#include "../../scenes/GameDescriptor.h"
+#include "../DrawPile.h"
 
 class Label;
 
@@ -14,6 +15,7 @@ public:
     std::array<SceneObject*, 8> buttonScores{};  // set in the scene
     std::array<SceneObject*, 8> textPlayers{};   // set in the scene
     Label* textJoke = nullptr;                   // set in the scene: the joke drawn last
+    GameList cards;                              // set in the scene, from the game's descriptor
     std::array<int, 8> scores{};
     int numberOfPlayers = 0;
 
