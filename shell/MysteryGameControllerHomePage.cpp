@@ -15,11 +15,11 @@ void MysteryGameControllerHomePage::update() {
     if (Language::isEnglish(services().store)) {
         for (Label* title : textGameTitleEN)
             if (title) title->setText(std::string(Texts::english(Text::game9_title)));
-        if (eventClickScript) eventClickScript->descriptionRegleEN = std::string(Texts::english(Text::game9_description));
+        if (eventClickScript) eventClickScript->descriptionRegleEN = std::string(Texts::english(Text::game9_tile_description));
     } else {
         for (Label* title : textGameTitleFR)
             if (title) title->setText(std::string(Texts::french(Text::game9_title)));
-        if (eventClickScript) eventClickScript->descriptionRegleFR = std::string(Texts::french(Text::game9_description));
+        if (eventClickScript) eventClickScript->descriptionRegleFR = std::string(Texts::french(Text::game9_tile_description));
     }
 }
 
