@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string_view>
+#include <utility>
+
 #include "../engine/services/TaggedValue.h"
 #include "../platform/headless/MemoryStore.h"
 
@@ -17,6 +20,26 @@ TEST(TaggedValue, MalformedTextReadsAsNothing) {
     }
     for (const char* text : {"f:", "f:nan", "f:inf", "f:1,5", "i:1"}) EXPECT_FALSE(TaggedValue::toFloat(text).has_value()) << text;
     EXPECT_FALSE(TaggedValue::toString("i:3").has_value());
+}
+
+// A value is the whole text after its tag: trailing text, a NUL tail, hex, spaces or a plus
+// sign make it malformed, so a damaged "GDPR" of "i:1\0junk" never reads as consent.
+TEST(TaggedValue, AValueIsTheWholeTextAfterItsTag) {
+    using namespace std::string_view_literals;
+    for (std::string_view text : {"i:1\0junk"sv, "i:1junk"sv, "i:0x10"sv, "i: 1"sv, "i:1 "sv, "i:+1"sv, "i:-"sv, "i:1.0"sv}) {
+        SCOPED_TRACE(std::string(text));
+        EXPECT_FALSE(TaggedValue::toInt(text).has_value());
+    }
+    for (std::string_view text : {"f:42\0junk"sv, "f:0x10"sv, "f:42 "sv, "f: 42"sv, "f:1e"sv, "f:."sv, "f:4.2.1"sv, "f:+4"sv}) {
+        SCOPED_TRACE(std::string(text));
+        EXPECT_FALSE(TaggedValue::toFloat(text).has_value());
+    }
+    for (auto [text, value] : {std::pair{"f:42"sv, 42.0f}, {"f:-0.5"sv, -0.5f}, {"f:.5"sv, 0.5f}, {"f:5."sv, 5.0f}, {"f:1e-05"sv, 1e-5f}}) {
+        SCOPED_TRACE(std::string(text));
+        EXPECT_EQ(TaggedValue::toFloat(text), value);
+    }
+    EXPECT_EQ(TaggedValue::toInt("i:-12"), -12);
+    EXPECT_EQ(TaggedValue::toInt("i:007"), 7);
 }
 
 TEST(MemoryStore, AbsentOrOtherTypeReadsAsZero) {

@@ -180,7 +180,9 @@ TEST(Consent, TheStoredAnswerHidesTheDialogAndIsPassedOnWhenItIsZeroOrOne) {
         bool dialogShown;
         std::vector<bool> passed;
     };
-    for (const Case& c : {Case{nullptr, true, {}}, {"i:0", false, {false}}, {"i:1", false, {true}}, {"i:7", false, {}}}) {
+    // A damaged answer reads as 0, a refusal: it is never taken for consent.
+    for (const Case& c : {Case{nullptr, true, {}}, {"i:0", false, {false}}, {"i:1", false, {true}}, {"i:7", false, {}},
+                          {"i:1junk", false, {false}}, {"i:0x1", false, {false}}}) {
         HeadlessApp app;
         if (c.stored) app.store.setRaw("GDPR", c.stored);
         app.open();

@@ -1,6 +1,5 @@
 #include "TaggedValue.h"
 
-#include <cctype>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -24,25 +23,60 @@ static std::optional<std::string> payload(std::string_view text, char tag) {
     return std::string(text.substr(2));
 }
 
+namespace {
+bool digit(char c) { return c >= '0' && c <= '9'; }
+
+// Moves past a run of decimal digits; false if there was none.
+bool digits(std::string_view& text) {
+    std::size_t count = 0;
+    while (count < text.size() && digit(text[count])) ++count;
+    text.remove_prefix(count);
+    return count > 0;
+}
+
+// The whole text is a decimal integer: an optional minus sign, then digits. Nothing else
+// (no space, no hex, no plus sign, nothing after a NUL) is a value the app writes.
+bool isDecimalInteger(std::string_view text) {
+    if (!text.empty() && text.front() == '-') text.remove_prefix(1);
+    return digits(text) && text.empty();
+}
+
+// The whole text is a decimal number: an integer part, an optional fraction and an optional
+// exponent ("42", "-0.5", "1e-05"), as the store writes floats.
+bool isDecimalNumber(std::string_view text) {
+    if (!text.empty() && text.front() == '-') text.remove_prefix(1);
+    const bool whole = digits(text);
+    bool fraction = false;
+    if (!text.empty() && text.front() == '.') {
+        text.remove_prefix(1);
+        fraction = digits(text);
+    }
+    if (!whole && !fraction) return false;
+    if (!text.empty() && (text.front() == 'e' || text.front() == 'E')) {
+        text.remove_prefix(1);
+        if (!text.empty() && (text.front() == '-' || text.front() == '+')) text.remove_prefix(1);
+        if (!digits(text)) return false;
+    }
+    return text.empty();
+}
+}  // namespace
+
 std::optional<int> toInt(std::string_view text) {
-    auto digits = payload(text, 'i');
-    if (!digits || digits->empty() || std::isspace(static_cast<unsigned char>(digits->front()))) return std::nullopt;
-    char* end = nullptr;
+    auto value = payload(text, 'i');
+    if (!value || !isDecimalInteger(*value)) return std::nullopt;
     errno = 0;
-    long value = std::strtol(digits->c_str(), &end, 10);
-    if (errno != 0 || *end != '\0' || value < std::numeric_limits<int>::min() ||
-        value > std::numeric_limits<int>::max())
+    const long number = std::strtol(value->c_str(), nullptr, 10);
+    if (errno != 0 || number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max())
         return std::nullopt;
-    return static_cast<int>(value);
+    return static_cast<int>(number);
 }
 
 std::optional<float> toFloat(std::string_view text) {
-    auto digits = payload(text, 'f');
-    if (!digits || digits->empty() || std::isspace(static_cast<unsigned char>(digits->front()))) return std::nullopt;
-    char* end = nullptr;
-    float value = std::strtof(digits->c_str(), &end);
-    if (*end != '\0' || !std::isfinite(value)) return std::nullopt;
-    return value;
+    auto value = payload(text, 'f');
+    if (!value || !isDecimalNumber(*value)) return std::nullopt;
+    const float number = std::strtof(value->c_str(), nullptr);
+    if (!std::isfinite(number)) return std::nullopt;
+    return number;
 }
 
 std::optional<std::string> toString(std::string_view text) { return payload(text, 's'); }
