@@ -16,6 +16,11 @@ void ScoreManager::start() {
 }
 
 void ScoreManager::update() {
+    takeCurrentPlayer();
+    ColorScoreActualPlayer();
+}
+
+void ScoreManager::takeCurrentPlayer() {
     const CurrentPlayerSource* source = nullptr;
     for (const auto& component : object().components())
         if (auto* candidate = dynamic_cast<const CurrentPlayerSource*>(component.get()))
@@ -24,7 +29,6 @@ void ScoreManager::update() {
         actualPlayer = source->currentPlayer();
     else
         services().log.write("Can't find actual player variable");
-    ColorScoreActualPlayer();
 }
 
 void ScoreManager::NextPlayer(bool isWin) {

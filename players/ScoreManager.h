@@ -22,6 +22,9 @@ public:
     void start() override;
     // Takes the current player from its source and recolours the score labels.
     void update() override;
+    // Takes the current player from its source now, for a win reported before the next frame
+    // (two taps landing in one frame each score the player whose turn it was).
+    void takeCurrentPlayer();
     // A point to the current player as last taken, if allowed; the turn does not move.
     void NextPlayer(bool isWin);
     // The current player as last taken; 0 before any source was seen.

@@ -137,7 +137,8 @@ void typeSecrets(HeadlessApp& app, int players) {
             EXPECT_EQ(app.shown("secret" + std::to_string(other)), other == player) << player;
         app.type(field, "Secret " + std::to_string(player));
         app.tap("SaveSecret");
-        EXPECT_EQ(app.view.element(app.view.findByName(field))->attributes.at("type"), "password");
+        // The game keeps the secret; no page field holds it any more.
+        EXPECT_EQ(app.value(field), "");
         if (player < players) {
             EXPECT_TRUE(app.shown("handOver"));
             EXPECT_FALSE(app.shown(field));
@@ -157,30 +158,32 @@ TEST(DrawGame, SecretsGoFromTypingThroughHandOversToTheEndMessage) {
     launch(app, 7, 3);
     auto& game = controller<Game7Controller>(app);
     EXPECT_EQ(app.text("textPhase"), "Phase 1");
-    app.random.script({0});  // the first draw of phase 2 lands on player 1's own secret
+    app.random.script({0});  // player 1 draws the first of the secrets not their own
     typeSecrets(app, 3);
     EXPECT_EQ(app.text("textPhase"), "Phase 2");
     EXPECT_TRUE(app.shown("blockPhase2"));
     EXPECT_FALSE(app.shown("blockPhase1"));
-    EXPECT_EQ(app.text("textDefaut"), "Secret 2");  // turned to the next position
+    EXPECT_EQ(app.text("textDefaut"), "Secret 2");
     EXPECT_EQ(game.defauts.size(), 2u);
     EXPECT_EQ(app.text("textPlayer"), "Alice");
 
-    app.random.script({1});  // player 2 draws position 1: the entry before it is shown
+    // Player 2 must take player 3's secret, or player 3 would be left with only their own.
+    app.random.script({0});
     app.tap("buttonGagne");
     EXPECT_EQ(app.text("textPlayer"), "Blice");
-    EXPECT_EQ(app.text("textDefaut"), "Secret 1");
+    EXPECT_EQ(app.text("textDefaut"), "Secret 3");
     EXPECT_EQ(app.text("scoresText1"), "1");  // the point went to the player whose turn ended
     app.tap("buttonPerdu");
-    EXPECT_EQ(app.text("textDefaut"), "Secret 3");
+    EXPECT_EQ(app.text("textDefaut"), "Secret 1");
     app.tap("buttonGagne");
-    EXPECT_EQ(app.text("textDefaut"), "Le jeu est terminé ! Bravo au vainqueur.");
+    const std::string end = "Le jeu est terminé ! Bravo au vainqueur.\n\nMeilleur score, à égalité : Alice et Clice";
+    EXPECT_EQ(app.text("textDefaut"), end);
     EXPECT_FALSE(app.shown("buttonGagne"));
     EXPECT_FALSE(app.shown("buttonPerdu"));
     EXPECT_TRUE(app.shown("buttonRestart"));
     EXPECT_EQ(app.text("scoresText3"), "1");
     game.ShowRandomDefaut();  // after the end nothing changes
-    EXPECT_EQ(app.text("textDefaut"), "Le jeu est terminé ! Bravo au vainqueur.");
+    EXPECT_EQ(app.text("textDefaut"), end);
 
     app.tap("buttonRestart");
     app.step();
@@ -201,13 +204,73 @@ TEST(DrawGame, InventedSecretsAreHalfThePlayersAndEnglishSaysStage) {
         app.tap("toggleAddSecrets");
         auto& game = controller<Game7Controller>(app);
         for (int player = 1; player <= c.players; ++player) {
-            app.tap("SaveSecret");  // an empty field gives an empty secret
+            app.type("secret" + std::to_string(player), "Secret " + std::to_string(player));
+            app.tap("SaveSecret");
             if (player < c.players) app.tap("ReadyNextPlayer");
         }
         EXPECT_EQ(app.text("textPhase"), "Stage 2");
         EXPECT_EQ(game.defauts.size() + 1, c.inPlay) << c.players;
         EXPECT_EQ(game.defautsDeBase.size(), 43 - (c.inPlay - static_cast<std::size_t>(c.players)));
         for (int turn = 1; turn <= c.players; ++turn) app.tap("buttonPerdu");
-        EXPECT_EQ(app.text("textDefaut"), "The game is over ! Congratulations to the winner.");
+        EXPECT_EQ(app.text("textDefaut").rfind("The game is over ! Congratulations to the winner.\n\nBest score, tied: ", 0), 0u);
     }
+}
+
+// Many seeded games of every size, with and without invented secrets: no player is ever shown
+// their own secret, and every player gets one.
+TEST(DrawGame, NoPlayerIsShownTheirOwnSecret) {
+    for (int players = 2; players <= 8; ++players)
+        for (bool invented : {false, true})
+            for (unsigned seed = 1; seed <= 25; ++seed) {
+                SCOPED_TRACE(std::to_string(players) + " players, invented " + std::to_string(invented) + ", seed " +
+                             std::to_string(seed));
+                HeadlessApp app;
+                app.random.seed(seed);
+                launch(app, 7, players);
+                if (invented) app.tap("toggleAddSecrets");
+                for (int player = 1; player <= players; ++player) {
+                    app.type("secret" + std::to_string(player), "Secret " + std::to_string(player));
+                    app.tap("SaveSecret");
+                    if (player < players) app.tap("ReadyNextPlayer");
+                }
+                for (int player = 1; player <= players; ++player) {
+                    const std::string shown = app.text("textDefaut");
+                    EXPECT_NE(shown, "Secret " + std::to_string(player));
+                    EXPECT_FALSE(shown.empty());
+                    app.tap("buttonPerdu");
+                }
+            }
+}
+
+TEST(DrawGame, TwoWinsInOneFrameScoreTheTwoPlayersWhoseTurnsTheyEnded) {
+    HeadlessApp app;
+    launch(app, 7, 3);
+    typeSecrets(app, 3);
+    const ElementId won = app.view.findByName("buttonGagne");
+    app.engine().post({won, EventType::Tap, ""});
+    app.engine().post({won, EventType::Tap, ""});
+    app.step();
+    EXPECT_EQ(app.text("scoresText1"), "1");
+    EXPECT_EQ(app.text("scoresText2"), "1");
+    EXPECT_EQ(app.text("scoresText3"), "0");
+    EXPECT_EQ(app.text("textPlayer"), "Clice");
+}
+
+TEST(DrawGame, ABlankSecretIsRefusedAndTheControlSaysWhy) {
+    HeadlessApp app;
+    launch(app, 7, 3, 1);
+    EXPECT_TRUE(app.hidden("textSecretBlank"));
+    for (const char* blank : {"", "   ", "\n\t ", "\xC2\xA0"}) {
+        SCOPED_TRACE(blank);
+        app.type("secret1", blank);
+        app.tap("SaveSecret");
+        EXPECT_TRUE(app.shown("secret1"));
+        EXPECT_TRUE(app.hidden("handOver"));
+        EXPECT_EQ(app.text("textSecretBlank"), "Type your secret before you save it.");
+    }
+    app.type("secret1", "  I sing in the shower ");
+    app.tap("SaveSecret");
+    EXPECT_TRUE(app.shown("handOver"));
+    EXPECT_TRUE(app.hidden("textSecretBlank"));
+    EXPECT_EQ(controller<Game7Controller>(app).secretsTyped[0], "I sing in the shower");
 }

@@ -27,6 +27,8 @@ public:
     SceneObject* blockPhase2 = nullptr;     // set in the scene: shown from phase 2 on
     Label* textDefaut = nullptr;            // set in the scene: the secret drawn last, then the end
     std::vector<std::string> defauts;       // the secrets in play: the players' first, player 1's at 0
+    std::vector<int> owners;                // who wrote each secret in play: a player from 1, 0 if invented
+    std::array<std::string, 8> secretsTyped{};  // player i + 1's saved secret, kept here rather than in a field
     std::array<InputField*, 8> inputsFields{};  // set in the scene: player i + 1's secret field
     std::vector<std::string> defautsDeBase;  // the invented secrets left, in the stored language
     GameList inventedSecrets;                // set in the scene, from the game's descriptor
@@ -40,13 +42,14 @@ public:
     void start() override;
     // Shows the current player's name and the phase.
     void update() override;
-    // Appends the secrets typed by players 1 to N, as typed.
+    // Appends the secrets saved by players 1 to N, as typed.
     void StockDefaut();
     // Starts phase 2: mixes in N / 2 invented secrets if asked, and shows the first secret.
     void NextPhase();
     // Passes the turn; past the last player, phase 1 gives way to phase 2 and phase 2 ends.
     void NextPlayer();
-    // Shows a secret drawn at random, never the current player's own on the first draw.
+    // Shows a secret drawn at random and takes it out of play: never the current player's own
+    // while another is left, and never one that would leave the last player only their own.
     void ShowRandomDefaut();
 
     int currentPlayer() const override { return actualPlayer; }
@@ -54,4 +57,6 @@ public:
 
 private:
     void Finish();
+    // Who won: the names of the best score, in player order, and the line that says it.
+    std::string winnerLine() const;
 };

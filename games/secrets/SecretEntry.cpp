@@ -10,11 +10,39 @@
 #include "texts/Texts.h"
 #include "Game7Controller.h"
 
+namespace {
+// The text without the blanks at its ends: spaces, tabs, line feeds and no-break spaces.
+std::string trimmed(std::string_view text) {
+    static constexpr std::string_view blanks[] = {" ", "\t", "\n", "\r", "\xC2\xA0", "\xE2\x80\xAF"};
+    for (bool cut = true; cut && !text.empty();) {
+        cut = false;
+        for (std::string_view blank : blanks) {
+            if (text.starts_with(blank)) {
+                text.remove_prefix(blank.size());
+                cut = true;
+            }
+            if (text.ends_with(blank)) {
+                text.remove_suffix(blank.size());
+                cut = true;
+            }
+        }
+    }
+    return std::string(text);
+}
+}  // namespace
+
 void SecretEntry::SaveSecret() {
     // Taps after phase 1 or while the phone is being handed over do nothing.
     if (!game || game->actualPhase != 1 || (handOver && handOver->activeSelf())) return;
-    const int player = game->actualPlayer;
-    if (InputField* field = game->inputsFields[static_cast<std::size_t>(std::clamp(player, 1, 8) - 1)]) field->setMasked(true);
+    const int player = std::clamp(game->actualPlayer, 1, 8);
+    InputField* field = game->inputsFields[static_cast<std::size_t>(player - 1)];
+    const std::string secret = trimmed(field ? field->text() : std::string());
+    // A blank secret would show as an empty card: the control says what is missing instead.
+    if (textBlank) textBlank->object().setActive(secret.empty());
+    if (secret.empty()) return;
+    // The game keeps the secret; the field is emptied so that no page field holds it.
+    game->secretsTyped[static_cast<std::size_t>(player - 1)] = secret;
+    if (field) field->setText("");
     if (player < game->numberOfPlayers) {
         PreferenceStore& store = services().store;
         const std::string next = PlayerRoster::name(store, player + 1);

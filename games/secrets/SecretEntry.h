@@ -15,6 +15,7 @@ public:
     Label* textOwner = nullptr;          // set in the scene: whose secret is being typed
     SceneObject* handOver = nullptr;     // set in the scene: the hand-over screen
     Label* textHandOver = nullptr;       // set in the scene
+    Label* textBlank = nullptr;          // set in the scene: shown when a blank secret was refused
     SceneObject* turn = nullptr;         // set in the scene: whose turn it is, hidden while the phone changes hands and at the end
 
     void start() override { showCurrentField(); }

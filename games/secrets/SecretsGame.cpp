@@ -59,6 +59,8 @@ void build(const GameScreen& screen) {
         music.PlaySoundEffect();
     });
     bilingual(save.object(), language, "saveSecretCaption", Text::game7_save);
+    entry.textBlank = &bilingualText(card, language, "textSecretBlank", Text::game7_blank, "card-hint");
+    entry.textBlank->object().setActive(false);
 
     SceneObject& handOver = box(phase1, "handOver", "card hand-over");
     handOver.setActive(false);
@@ -75,7 +77,9 @@ void build(const GameScreen& screen) {
     bilingual(secret, language, "secretCaption", Text::game7_card, "card-caption");
     game.textDefaut = &label(secret, "textDefaut", "", "card-text card-long");
     SceneObject& answers = box(phase2, "answers", "answers");
+    // Each tap scores the player whose turn it was when it landed, even two in one frame.
     auto endTurn = [&game, &score, &music = screen.music](bool won) {
+        score.takeCurrentPlayer();
         score.NextPlayer(won);
         game.NextPlayer();
         game.ShowRandomDefaut();

@@ -50,6 +50,8 @@ public:
     std::string value(std::string_view name) const;
     // Whether the element of that name is on the page and shown.
     bool shown(std::string_view name) const;
+    // Whether the element of that name is on the page and hidden (false when there is none).
+    bool hidden(std::string_view name) const;
     // The scene on screen.
     const std::string& scene() { return engine_.scenes().currentScene(); }
     // The engine.

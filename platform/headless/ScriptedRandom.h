@@ -11,6 +11,8 @@ public:
     int range(int min, int max) override;
     // Queues values to return next.
     void script(std::initializer_list<int> values) { scripted_.insert(scripted_.end(), values); }
+    // Restarts the unscripted numbers from another seed.
+    void seed(unsigned value) { generator_.seed(value); }
     // Number of draws made.
     int draws() const { return draws_; }
 

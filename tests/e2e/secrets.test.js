@@ -1,6 +1,6 @@
 // The secrets game (game 7), played from its home tile on a phone-sized headless chromium.
-// Stage 1: each player in turn types a secret where only their own field shows, it is masked as
-// soon as it is saved, and a hand-over screen names the next player. Stage 2: each player in turn
+// Stage 1: each player in turn types a secret where only their own field shows, the game takes it
+// and empties the field as soon as it is saved, and a hand-over screen names the next player. Stage 2: each player in turn
 // reads a secret drawn at random and the group says whether they guessed its owner; after one
 // turn each the game ends and can be played again. Every wait is a condition, never a delay.
 
@@ -133,10 +133,10 @@ for (const c of CASES) {
         await byName(page, `secret${player}`).fill(c.secrets[player - 1]);
         if (player === 1) await screenshot(page, `secrets-${c.suffix}-typing`);
         await tap(page, 'SaveSecret');
-        await expectFieldType(page, player, 'password');
         if (player === n) break;
+        await waitForValue(page, `secret${player}`, '');
 
-        // The hand-over: the next player's name, no field at all, not even the masked one.
+        // The hand-over: the next player's name, no field at all.
         await waitVisible(page, 'handOver');
         await waitForText(page, 'textHandOver', c.handOver(c.names[player]));
         await expectOnlyField(page, 0);
@@ -165,10 +165,8 @@ for (const c of CASES) {
       for (let turn = 0; turn < n; turn++) {
         await waitForText(page, 'textPlayer', c.names[turn]);
         secret = await waitForTextChange(page, 'textDefaut', secret);
-        if (turn === 0) {
-          assert.notEqual(secret, c.secrets[0], `${c.names[0]} drew their own secret first`);
-          await screenshot(page, `secrets-${c.suffix}-stage2`);
-        }
+        assert.notEqual(secret, c.secrets[turn], `${c.names[turn]} drew their own secret`);
+        if (turn === 0) await screenshot(page, `secrets-${c.suffix}-stage2`);
         assert.ok(pool.has(secret), `not a secret of this game: ${JSON.stringify(secret)}`);
         assert.ok(!shown.includes(secret), `the secret came back: ${JSON.stringify(secret)}`);
         shown.push(secret);
@@ -178,8 +176,10 @@ for (const c of CASES) {
         await waitForText(page, `scoresText${turn + 1}`, String(scores[turn]));
       }
 
-      // One turn each, then the end.
-      await waitForText(page, 'textDefaut', c.end);
+      // One turn each, then the end, naming the best score's players.
+      const best = Math.max(...scores);
+      const winners = c.names.filter((_, i) => scores[i] === best);
+      await waitForText(page, 'textDefaut', (text, want) => text.startsWith(want.end) && want.winners.every((w) => text.includes(w)), { end: c.end, winners });
       await waitHidden(page, 'buttonGagne');
       await waitHidden(page, 'buttonPerdu');
       await waitVisible(page, 'buttonRestart');
