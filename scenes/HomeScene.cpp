@@ -199,6 +199,7 @@ void buildHome(SceneObject& root) {
     french.object().addComponent<Label>("FR");
     Button& english = button(switcher, "SetEnglish", "segment", [&language] { language.SetLanguage(Language::english); });
     english.object().addComponent<Label>("EN");
+    // The spoken name holds the caption (FR, EN) and says the language in its own words.
     french.setAccessibleName(std::string(Texts::french(Text::language_french)));
     english.setAccessibleName(std::string(Texts::english(Text::language_english)));
     // The switch shows which language is on.
