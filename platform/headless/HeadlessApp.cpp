@@ -75,3 +75,8 @@ bool HeadlessApp::shown(std::string_view name) const {
     const ElementId id = view.findByName(name);
     return id && view.isShown(id);
 }
+
+bool HeadlessApp::hidden(std::string_view name) const {
+    const ElementId id = view.findByName(name);
+    return id && !view.isShown(id);
+}
