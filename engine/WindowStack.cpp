@@ -4,9 +4,7 @@
 
 #include "StackedWindow.h"
 
-void WindowStack::add(StackedWindow& window) {
-    if (std::find(known_.begin(), known_.end(), &window) == known_.end()) known_.push_back(&window);
-}
+void WindowStack::add(StackedWindow& window) { known_.push_back(&window); }
 
 void WindowStack::remove(StackedWindow& window) {
     std::erase(known_, &window);
