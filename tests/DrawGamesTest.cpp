@@ -90,7 +90,7 @@ TEST(DrawGame, CharacterScoresGoToThePlayerTappedWhateverTheTurn) {
     HeadlessApp app;
     launch(app, 6, 2);
     EXPECT_EQ(app.text("textNamePlayer"), "Alice");
-    EXPECT_FALSE(app.shown("textPlayers3"));
+    EXPECT_TRUE(app.hidden("textPlayers3"));
     // Two quick taps on player 2's point count twice.
     app.engine().post({app.view.findByName("buttonScores2"), EventType::Tap, ""});
     app.engine().post({app.view.findByName("buttonScores2"), EventType::Tap, ""});
@@ -141,7 +141,7 @@ void typeSecrets(HeadlessApp& app, int players) {
         EXPECT_EQ(app.value(field), "");
         if (player < players) {
             EXPECT_TRUE(app.shown("handOver"));
-            EXPECT_FALSE(app.shown(field));
+            EXPECT_TRUE(app.hidden(field));
             EXPECT_EQ(app.text("textHandOver"), "Passe le téléphone à " + std::string(1, static_cast<char>('A' + player)) + "lice");
             // A late second tap on the control, now hidden behind the hand-over, does nothing.
             app.engine().post({app.view.findByName("SaveSecret"), EventType::Tap, ""});
@@ -162,7 +162,7 @@ TEST(DrawGame, SecretsGoFromTypingThroughHandOversToTheEndMessage) {
     typeSecrets(app, 3);
     EXPECT_EQ(app.text("textPhase"), "Phase 2");
     EXPECT_TRUE(app.shown("blockPhase2"));
-    EXPECT_FALSE(app.shown("blockPhase1"));
+    EXPECT_TRUE(app.hidden("blockPhase1"));
     EXPECT_EQ(app.text("textDefaut"), "Secret 2");
     EXPECT_EQ(game.defauts.size(), 2u);
     EXPECT_EQ(app.text("textPlayer"), "Alice");
@@ -178,8 +178,8 @@ TEST(DrawGame, SecretsGoFromTypingThroughHandOversToTheEndMessage) {
     app.tap("buttonGagne");
     const std::string end = "Le jeu est terminé ! Bravo au vainqueur.\n\nMeilleur score, à égalité : Alice et Clice";
     EXPECT_EQ(app.text("textDefaut"), end);
-    EXPECT_FALSE(app.shown("buttonGagne"));
-    EXPECT_FALSE(app.shown("buttonPerdu"));
+    EXPECT_TRUE(app.hidden("buttonGagne"));
+    EXPECT_TRUE(app.hidden("buttonPerdu"));
     EXPECT_TRUE(app.shown("buttonRestart"));
     EXPECT_EQ(app.text("scoresText3"), "1");
     game.ShowRandomDefaut();  // after the end nothing changes

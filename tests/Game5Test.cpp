@@ -71,6 +71,7 @@ TEST_F(AdjectiveGame, ANameNeverTypedShowsEmptyWhileTheAdjectiveStillShows) {
 }
 
 TEST_F(AdjectiveGame, TheBackKeyAndTheHomeButtonReturnHome) {
+    app.store.setInt("Tutorial5", 1);  // seen before: no window takes the back key
     launch({"Alice", "Bob"});
     EXPECT_TRUE(app.backKeyTrap.catching);
     EXPECT_FALSE(app.device.fullScreen);
