@@ -20,8 +20,18 @@ endif()
 target_compile_options(engine PRIVATE ${WEB_OPTIMISE} -fno-exceptions)
 target_compile_options(games PRIVATE ${WEB_OPTIMISE} -fno-exceptions)
 
+# The codes of the page boundary, for library.js, from the lists the C++ is compiled from.
+set(PAGE_CODES ${CMAKE_BINARY_DIR}/PageCodes.js)
+set(PAGE_CODE_LISTS ${CMAKE_SOURCE_DIR}/engine/ViewEvents.def ${CMAKE_SOURCE_DIR}/platform/web/DomOps.def)
+add_custom_command(
+  OUTPUT ${PAGE_CODES}
+  COMMAND ${CMAKE_COMMAND} -DOUTPUT=${PAGE_CODES} -DEVENTS=${CMAKE_SOURCE_DIR}/engine/ViewEvents.def
+          -DOPS=${CMAKE_SOURCE_DIR}/platform/web/DomOps.def -P ${CMAKE_SOURCE_DIR}/cmake/PageCodes.cmake
+  DEPENDS ${PAGE_CODE_LISTS} ${CMAKE_SOURCE_DIR}/cmake/PageCodes.cmake
+  COMMENT "Writing the page boundary's codes for library.js")
+
 file(GLOB WEB_PLATFORM_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/web/*.cpp)
-add_executable(app ${WEB_PLATFORM_SOURCES})
+add_executable(app ${WEB_PLATFORM_SOURCES} ${PAGE_CODES})
 target_compile_options(app PRIVATE ${WEB_OPTIMISE} -fno-exceptions)
 target_link_libraries(app PRIVATE games)
 set(WEB_LIBRARY ${CMAKE_SOURCE_DIR}/platform/web/library.js)
@@ -29,12 +39,13 @@ set(WEB_PRE ${CMAKE_SOURCE_DIR}/platform/web/pre.js)
 set_target_properties(app PROPERTIES
   SUFFIX ".js"
   RUNTIME_OUTPUT_DIRECTORY ${SITE_DIR}
-  LINK_DEPENDS "${WEB_LIBRARY};${WEB_PRE}")
+  LINK_DEPENDS "${PAGE_CODES};${WEB_LIBRARY};${WEB_PRE}")
 target_link_options(app PRIVATE
   ${WEB_OPTIMISE}
   ${WEB_DEBUG_LINK}
   -fno-exceptions
-  --js-library ${WEB_LIBRARY}
+  "SHELL:--js-library ${PAGE_CODES}"
+  "SHELL:--js-library ${WEB_LIBRARY}"
   --pre-js ${WEB_PRE}
   -sENVIRONMENT=web
   -sFILESYSTEM=0
