@@ -17,8 +17,13 @@ else()
   set(WEB_OPTIMISE ${TDT_WEB_OPTIMISE})
   set(WEB_DEBUG_LINK)
 endif()
-target_compile_options(engine PRIVATE ${WEB_OPTIMISE} -fno-exceptions)
-target_compile_options(games PRIVATE ${WEB_OPTIMISE} -fno-exceptions)
+# Every part of the module is compiled, and the module linked, with these flags; through the
+# engine, which the games and the app link, they reach every target.
+set(WEB_FLAGS ${WEB_OPTIMISE} -fno-exceptions)
+add_library(web_options INTERFACE)
+target_compile_options(web_options INTERFACE ${WEB_FLAGS})
+target_link_options(web_options INTERFACE ${WEB_FLAGS} ${WEB_DEBUG_LINK})
+target_link_libraries(engine PUBLIC web_options)
 
 # The codes of the page boundary, for library.js, from the lists the C++ is compiled from.
 set(PAGE_CODES ${CMAKE_BINARY_DIR}/PageCodes.js)
@@ -32,7 +37,6 @@ add_custom_command(
 
 file(GLOB WEB_PLATFORM_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/web/*.cpp)
 add_executable(app ${WEB_PLATFORM_SOURCES} ${PAGE_CODES})
-target_compile_options(app PRIVATE ${WEB_OPTIMISE} -fno-exceptions)
 target_link_libraries(app PRIVATE games)
 set(WEB_LIBRARY ${CMAKE_SOURCE_DIR}/platform/web/library.js)
 set(WEB_PRE ${CMAKE_SOURCE_DIR}/platform/web/pre.js)
@@ -41,9 +45,6 @@ set_target_properties(app PROPERTIES
   RUNTIME_OUTPUT_DIRECTORY ${SITE_DIR}
   LINK_DEPENDS "${PAGE_CODES};${WEB_LIBRARY};${WEB_PRE}")
 target_link_options(app PRIVATE
-  ${WEB_OPTIMISE}
-  ${WEB_DEBUG_LINK}
-  -fno-exceptions
   "SHELL:--js-library ${PAGE_CODES}"
   "SHELL:--js-library ${WEB_LIBRARY}"
   --pre-js ${WEB_PRE}
@@ -70,6 +71,7 @@ file(GLOB_RECURSE WEB_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/web/*)
 file(GLOB CONTENT_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/content/*)
 add_custom_command(
   OUTPUT ${CMAKE_BINARY_DIR}/site.stamp
+  COMMAND ${CMAKE_COMMAND} -E rm -rf ${SITE_DIR}/css
   COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_SOURCE_DIR}/web ${SITE_DIR}
   COMMAND ${CMAKE_COMMAND} -E rm -f ${SITE_DIR}/sw.js.in
   COMMAND ${CMAKE_COMMAND} -DSITE_DIR=${SITE_DIR} -DTEMPLATE=${CMAKE_SOURCE_DIR}/web/index.html
