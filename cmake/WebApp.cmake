@@ -73,8 +73,9 @@ add_custom_command(
   OUTPUT ${CMAKE_BINARY_DIR}/site.stamp
   COMMAND ${CMAKE_COMMAND} -E rm -rf ${SITE_DIR}/css
   COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_SOURCE_DIR}/web ${SITE_DIR}
-  COMMAND ${CMAKE_COMMAND} -E rm -f ${SITE_DIR}/sw.js.in
+  COMMAND ${CMAKE_COMMAND} -E rm -f ${SITE_DIR}/sw.js.in ${SITE_DIR}/content-security-policy.txt
   COMMAND ${CMAKE_COMMAND} -DSITE_DIR=${SITE_DIR} -DTEMPLATE=${CMAKE_SOURCE_DIR}/web/index.html
+          -DPOLICY=${CMAKE_SOURCE_DIR}/web/content-security-policy.txt
           -DPACK_CONTENT=${TDT_NATIVE_TOOLS}/pack_content -DPRERENDER_HOME=${TDT_NATIVE_TOOLS}/prerender_home
           -P ${CMAKE_SOURCE_DIR}/cmake/FinishSite.cmake
   COMMAND ${CMAKE_COMMAND} -DSITE_DIR=${SITE_DIR} -DTEMPLATE=${CMAKE_SOURCE_DIR}/web/sw.js.in
