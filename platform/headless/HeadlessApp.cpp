@@ -16,6 +16,11 @@ HeadlessApp::HeadlessApp(SceneRegistry scenes, View& drawTo)
       engine_(services_, drawTo, std::move(scenes)) {
     // The content files, packed as the build packs them for the app.
     for (const ContentFile& list : contentFiles()) fetcher.files[list.info.file()] = PackedList::pack(list.entries);
+    // A name that finds one of two shown objects finds the wrong one half the time: it fails the
+    // test (or the tool) that looked it up.
+    engine_.world().reportDuplicateNames([](std::string_view name) {
+        throw std::logic_error("two shown objects are named " + std::string(name));
+    });
 }
 
 void HeadlessApp::returningUser() {
