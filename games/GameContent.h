@@ -11,8 +11,7 @@ class PreferenceStore;
 
 // The content lists of a game, read from the files that arrived with its scene.
 namespace GameContent {
-// The entries of the list, or nothing if its file did not arrive, is malformed or does not
-// hold the list's count.
+// The entries of the list, or nothing if its file did not arrive, is malformed or is empty.
 std::optional<std::vector<std::string>> load(const Component& game, const ListInfo& list);
 // The French or the English list, by the stored language.
 const ListInfo& pick(PreferenceStore& store, const ListInfo& french, const ListInfo& english);
