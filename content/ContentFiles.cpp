@@ -81,12 +81,18 @@ bool blankAtAnEnd(std::string_view entry) {
     return entry.empty() || blank(entry.front()) || blank(entry.back());
 }
 
-// An entry's text as a fault quotes it: its first line.
+// An entry's text as a fault quotes it: as it would be written in the table's repeats.
 std::string quoted(std::string_view text) {
-    const std::size_t end = text.find('\n');
     std::string quote(1, '"');
-    quote += text.substr(0, end);
-    quote += end == std::string_view::npos ? "\"" : "...\"";
+    for (char c : text) {
+        if (c == '\n')
+            quote += "\\n";
+        else if (c == '"' || c == '\\')
+            quote += {'\\', c};
+        else
+            quote += c;
+    }
+    quote += '"';
     return quote;
 }
 
