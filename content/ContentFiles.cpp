@@ -8,9 +8,11 @@
 #include "ListFile.h"
 
 // Every list's file and rules. A writer who adds or removes an entry changes its count here;
-// a text may stand twice in a list only if it is written in that list's repeats.
+// a text may stand twice in a list only if it is written in that list's repeats. A list's file
+// is content/<language>/<what it holds>.txt.
 std::span<const ContentFile> contentFiles() {
     static const std::vector<ContentFile> files{
+        // list, file, {count, shape, fewest and most characters, the texts that may stand twice}
         {Lists::adjectifsFR, "fr/adjectives.txt", {44, Shape::Word, 2, 20, {}}},
         {Lists::adjectifsEN, "en/adjectives.txt", {43, Shape::Word, 2, 20, {}}},
         {Lists::personnagesFR, "fr/characters.txt", {143, Shape::Text, 4, 25, {"Astérix", "Pikachu"}}},
