@@ -1,8 +1,8 @@
 # Finishes the site folder SITE_DIR once the module is linked and the page's files copied:
 # - the style sheets, in their cascade order, become one sheet, app.css; a sheet missing from
 #   the order fails the build;
-# - the content lists are packed into content/, each checked on the way (PACK_CONTENT fails
-#   the build on a list that breaks its count or shape);
+# - the content lists' text files in CONTENT_DIR are packed into content/, each checked on the
+#   way (PACK_CONTENT fails the build on a list that breaks its count, shape or repeats);
 # - a build identifier, a hash of the module, is stamped into app.js and into the page, and the
 #   home screen is pre-rendered into index.html (PRERENDER_HOME, from the TEMPLATE page);
 # - the Content Security Policy (POLICY, one directive a line) goes into the page's meta tag,
@@ -26,7 +26,7 @@ file(WRITE ${SITE_DIR}/app.css "${css}")
 file(REMOVE_RECURSE ${SITE_DIR}/css)
 
 file(MAKE_DIRECTORY ${SITE_DIR}/content)
-execute_process(COMMAND ${PACK_CONTENT} ${SITE_DIR}/content RESULT_VARIABLE packed)
+execute_process(COMMAND ${PACK_CONTENT} ${CONTENT_DIR} ${SITE_DIR}/content RESULT_VARIABLE packed)
 if(NOT packed EQUAL 0)
   message(FATAL_ERROR "A content list breaks its rules (see above).")
 endif()

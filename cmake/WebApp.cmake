@@ -68,7 +68,7 @@ endif()
 # sheet, the packed content, the pre-rendered home screen), and the service worker is stamped
 # with the list of files to keep offline and a version taken from their contents.
 file(GLOB_RECURSE WEB_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/web/*)
-file(GLOB CONTENT_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/content/*)
+file(GLOB_RECURSE CONTENT_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/content/*)
 add_custom_command(
   OUTPUT ${CMAKE_BINARY_DIR}/site.stamp
   COMMAND ${CMAKE_COMMAND} -E rm -rf ${SITE_DIR}/css
@@ -77,6 +77,7 @@ add_custom_command(
   COMMAND ${CMAKE_COMMAND} -DSITE_DIR=${SITE_DIR} -DTEMPLATE=${CMAKE_SOURCE_DIR}/web/index.html
           -DPOLICY=${CMAKE_SOURCE_DIR}/web/content-security-policy.txt
           -DPACK_CONTENT=${TDT_NATIVE_TOOLS}/pack_content -DPRERENDER_HOME=${TDT_NATIVE_TOOLS}/prerender_home
+          -DCONTENT_DIR=${CMAKE_SOURCE_DIR}/content
           -P ${CMAKE_SOURCE_DIR}/cmake/FinishSite.cmake
   COMMAND ${CMAKE_COMMAND} -DSITE_DIR=${SITE_DIR} -DTEMPLATE=${CMAKE_SOURCE_DIR}/web/sw.js.in
           -P ${CMAKE_SOURCE_DIR}/cmake/StampServiceWorker.cmake
