@@ -81,6 +81,7 @@ void buildLoadingWindow(SceneObject& root, SceneController& launcher, LanguageMa
     hourglass.addComponent<SandClockAnimation>();
     bilingual(card, language, "loadingText", Text::loading, "loading-text");
     launcher.loadingBar = &box(card, "loadingBar", "loading-bar").addComponent<LoadingBar>();
+    accessibleName(*launcher.loadingBar, language, Text::loading);
     launcher.loadingWindows = &window;
     // The back key calls the launch off.
     window.addComponent<StackedWindow>().onBack([&launcher] { launcher.cancelLaunch(); });
@@ -200,7 +201,7 @@ void buildHome(SceneObject& root) {
     box(root, "AdServiceManager", "logic").addComponent<AdServiceManager>();
 
     SceneObject& bar = box(root, "topBar", "top-bar");
-    label(bar, "appTitle", std::string(Texts::french(Text::app_title)), "app-title");
+    label(bar, "appTitle", std::string(Texts::french(Text::app_title)), "app-title").asHeading(1);
     SceneObject& switcher = box(bar, "languageSwitch", "segmented");
     Button& french = button(switcher, "SetFrench", "segment", [&language] { language.SetLanguage(Language::french); });
     french.object().addComponent<Label>("FR");

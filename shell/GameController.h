@@ -7,8 +7,10 @@
 // to a named scene.
 class GameController : public Component {
 public:
-    // Switches full-screen mode off.
+    // Switches full-screen mode off and keeps the screen awake while the game is open.
     void start() override;
+    // Lets the screen sleep again once the game is left.
+    void onDestroy() override;
     // Loads the home screen when the back key went down this frame.
     void update() override;
     // A game scene answers the back key that no window took.

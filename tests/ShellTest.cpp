@@ -271,12 +271,31 @@ TEST(Language, SetLanguageStoresTheCodeAndShowsOneSet) {
         EXPECT_EQ(app.text("welcomeText").rfind(c.english ? "Tour de table brings" : "Tour de table réunit", 0), 0u);
         EXPECT_EQ(app.view.element(app.view.findByName("SoundMenu"))->attributes.at("aria-label"),
                   c.english ? "Sound and music" : "Son et musique");
+        EXPECT_EQ(app.device.pageLanguage, c.english ? "en" : "fr");
     }
     // A code of 2 is stored as it is and read as French.
     app.engine().world().findComponent<LanguageManager>()->SetLanguage(2);
     app.step();
     EXPECT_EQ(app.store.getInt("Language"), 2);
     EXPECT_TRUE(app.shown("title5FR"));
+    EXPECT_EQ(app.device.pageLanguage, "fr");
+}
+
+TEST(Screen, StaysAwakeWhileAGameIsOpenAndSleepsAgainAtHome) {
+    HeadlessApp app;
+    app.returningUser();
+    for (int n = 1; n <= 14; ++n) app.store.setInt("Tutorial" + std::to_string(n), 1);
+    app.open();
+    EXPECT_FALSE(app.device.screenKeptOn);
+    app.tap("ChooseGame5");
+    app.tap("Launch");
+    app.step(2);
+    ASSERT_EQ(app.scene(), "Game5");
+    EXPECT_TRUE(app.device.screenKeptOn);
+    app.tap("GoHome");
+    app.step();
+    ASSERT_EQ(app.scene(), "Home");
+    EXPECT_FALSE(app.device.screenKeptOn);
 }
 
 TEST(Help, TheTutorialOpensOnTheFirstVisitOnlyAndTheTipFollowsIt) {

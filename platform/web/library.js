@@ -134,9 +134,13 @@ mergeInto(LibraryManager.library, {
             break;
           }
           case {{{ TDT_CODES.op.Append }}}: { // append; an element taken over from the page is already in place
-            var parent = TDT.elements.get(u32());
+            var parentId = u32();
+            var parent = TDT.elements.get(parentId);
             if (parent && element && !(TDT.claimed && TDT.claimed.has(element) && element.parentNode === parent)) {
               parent.appendChild(element);
+              // A new scene (appended to the app's root) opens at its top, not at the scroll
+              // position of the one before.
+              if (parentId === 0) window.scrollTo(0, 0);
             }
             break;
           }
@@ -315,6 +319,41 @@ mergeInto(LibraryManager.library, {
         document.exitFullscreen().catch(function () {});
       }
     } catch (error) {}
+  },
+
+  // The screen stays awake while a game is open. The browser drops the lock when the page goes
+  // to the background, so it is asked for again when the app comes back to the front.
+  tdt_keep_screen_on__deps: ['$TDT'],
+  tdt_keep_screen_on: function (on) {
+    TDT.wantAwake = on === 1;
+    if (!TDT.awakeListening) {
+      TDT.awakeListening = true;
+      document.addEventListener('visibilitychange', function () {
+        if (document.visibilityState === 'visible' && TDT.wantAwake && !TDT.wakeLock) TDT.requestWakeLock();
+      });
+      TDT.requestWakeLock = function () {
+        try {
+          if (!navigator.wakeLock) return;
+          navigator.wakeLock.request('screen').then(function (lock) {
+            if (!TDT.wantAwake) { lock.release().catch(function () {}); return; }
+            TDT.wakeLock = lock;
+            lock.addEventListener('release', function () { if (TDT.wakeLock === lock) TDT.wakeLock = null; });
+          }, function () {});
+        } catch (error) {}
+      };
+    }
+    if (TDT.wantAwake) {
+      if (!TDT.wakeLock) TDT.requestWakeLock();
+    } else if (TDT.wakeLock) {
+      var lock = TDT.wakeLock;
+      TDT.wakeLock = null;
+      lock.release().catch(function () {});
+    }
+  },
+
+  tdt_set_page_language__deps: ['$TDT'],
+  tdt_set_page_language: function (code, size) {
+    document.documentElement.lang = TDT.read(code, size);
   },
 
   tdt_catch_back__deps: ['$TDT'],
