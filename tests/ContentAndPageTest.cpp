@@ -71,6 +71,7 @@ std::size_t occurrences(std::string_view text, std::string_view part) {
 }  // namespace
 
 TEST(Prerender, ThePageHoldsWhatTheModuleDrawsInItsFirstFrameInEitherLanguage) {
+    RecordingView frames[2];
     for (int language : {0, 1}) {
         HeadlessApp prerendered;
         prerendered.returningUser();
@@ -83,11 +84,17 @@ TEST(Prerender, ThePageHoldsWhatTheModuleDrawsInItsFirstFrameInEitherLanguage) {
         module.returningUser();
         module.store.setInt("Language", language);
         module.open();
-        RecordingView page;
+        RecordingView& page = frames[language];
         replay(dom.buffer(), page);
         EXPECT_EQ(page.html(), prerendered.view.html()) << language;
         EXPECT_NE(page.html().find(language == 1 ? "Pick a game" : "Choisissez un jeu"), std::string::npos);
     }
+    // The page is the module's French frame with where its English frame differs.
+    std::string moduleProblem, pageProblem;
+    const std::string drawn = frames[0].html(frames[1], moduleProblem);
+    EXPECT_EQ(moduleProblem, "");
+    EXPECT_EQ(drawn, prerenderedHome(pageProblem));
+    EXPECT_EQ(pageProblem, "");
 }
 
 TEST(Prerender, ThePageCarriesEachTileTextOncePerLanguage) {
