@@ -1,8 +1,7 @@
-// Runs before the first paint. The page comes with the home screen once, in French, each element
-// carrying where it differs in English: data-en its text, data-en-<name> an attribute's value
-// (data-en-hidden: hidden), data-en-shown: shown. With English stored, the screen stays out of
-// sight (lang-en) until the page is read, then takes its English form, so the first frame is
-// never in the other language.
+// Runs before the first paint. The page holds the home screen in French, each element carrying
+// where it differs in English: data-en its text, data-en-<name> an attribute (data-en-hidden
+// hides it), data-en-shown shows it. With English stored, the screen stays out of sight until
+// the page is read, then turns English, so the first frame is never in the other language.
 try {
   if (localStorage.getItem('tdt:Language') === 'i:1') {
     document.documentElement.classList.add('lang-en');

@@ -218,6 +218,8 @@ mergeInto(LibraryManager.library, {
       } else {
         app.textContent = '';
       }
+      // The screen is never left out of sight, even if boot.js stopped half way.
+      document.documentElement.classList.remove('lang-en');
     },
 
     // After the first frame: what the module did not claim goes, the claimed elements drop the
