@@ -11,8 +11,10 @@
 #include "../content/ContentFiles.h"
 #include "../engine/PackedList.h"
 #include "../platform/headless/HeadlessApp.h"
+#include "../platform/headless/PrerenderedHome.h"
 #include "../platform/web/DomView.h"
 #include "../scenes/AppScenes.h"
+#include "../scenes/GameCatalogue.h"
 
 namespace {
 
@@ -62,9 +64,16 @@ void replay(const std::vector<std::uint8_t>& buffer, RecordingView& page) {
     }
 }
 
+std::size_t occurrences(std::string_view text, std::string_view part) {
+    std::size_t count = 0;
+    for (std::size_t at = text.find(part); at != std::string_view::npos; at = text.find(part, at + 1)) ++count;
+    return count;
+}
+
 }  // namespace
 
 TEST(Prerender, ThePageHoldsWhatTheModuleDrawsInItsFirstFrameInEitherLanguage) {
+    RecordingView frames[2];
     for (int language : {0, 1}) {
         HeadlessApp prerendered;
         prerendered.returningUser();
@@ -77,10 +86,71 @@ TEST(Prerender, ThePageHoldsWhatTheModuleDrawsInItsFirstFrameInEitherLanguage) {
         module.returningUser();
         module.store.setInt("Language", language);
         module.open();
-        RecordingView page;
+        RecordingView& page = frames[language];
         replay(dom.buffer(), page);
         EXPECT_EQ(page.html(), prerendered.view.html()) << language;
         EXPECT_NE(page.html().find(language == 1 ? "Pick a game" : "Choisissez un jeu"), std::string::npos);
+    }
+    // The page is the module's French frame with where its English frame differs.
+    std::string moduleProblem, pageProblem;
+    const std::string drawn = frames[0].html(frames[1], moduleProblem);
+    EXPECT_EQ(moduleProblem, "");
+    EXPECT_EQ(drawn, prerenderedHome(pageProblem));
+    EXPECT_EQ(pageProblem, "");
+}
+
+TEST(Prerender, ThePageCarriesEachTileTextOncePerLanguage) {
+    std::string problem;
+    const std::string page = prerenderedHome(problem);
+    ASSERT_EQ(problem, "");
+    // A text stands on the page as an element's text, or as its English difference.
+    auto onPage = [&](std::string_view text) {
+        return occurrences(page, ">" + std::string(text) + "<") + occurrences(page, "data-en=\"" + std::string(text) + "\"");
+    };
+    std::vector<std::string_view> texts;
+    for (const GameEntry& game : gameCatalogue())
+        texts.insert(texts.end(), {game.title.fr, game.title.en, game.line.fr, game.line.en});
+    for (std::string_view text : texts)
+        EXPECT_EQ(onPage(text), static_cast<std::size_t>(std::count(texts.begin(), texts.end(), text))) << text;
+}
+
+TEST(Prerender, ThePageIsWrittenOnlyWhenEachEnglishDifferenceHasItsForm) {
+    struct Case {
+        const char* name;
+        void (*differ)(RecordingView& french, RecordingView& english);
+        std::string problem;
+    };
+    const Case cases[] = {
+        {"an element only in English", [](RecordingView&, RecordingView& english) {
+             english.create(3, "span");
+             english.append(1, 3);
+         }, "box is not the same element with the same children in English"},
+        {"a text that changes around children", [](RecordingView&, RecordingView& english) {
+             english.setText(1, "Hello");
+         }, "box changes its text in English and has children"},
+        {"an attribute only in French", [](RecordingView& french, RecordingView&) {
+             french.setAttribute(2, "lang", "fr");
+         }, "element 2 has lang in French only"},
+        {"classes and hidden flag only in French", [](RecordingView& french, RecordingView&) {
+             french.setClass(2, "selected", true);
+             french.setHidden(2, true);
+         }, ""},
+    };
+    for (const Case& test : cases) {
+        RecordingView french, english;
+        for (RecordingView* view : {&french, &english}) {
+            view->create(1, "div");
+            view->setAttribute(1, "data-name", "box");
+            view->setText(1, "Bonjour");
+            view->create(2, "span");
+            view->append(1, 2);
+            view->append(0, 1);
+        }
+        test.differ(french, english);
+        std::string problem;
+        const std::string page = french.html(english, problem);
+        EXPECT_EQ(problem, test.problem) << test.name;
+        EXPECT_EQ(page.empty(), !test.problem.empty()) << test.name;
     }
 }
 

@@ -209,32 +209,36 @@ mergeInto(LibraryManager.library, {
     },
 
     // Takes over the home screen the page came with, if the page and the module are of one
-    // build; otherwise the module builds the screen itself.
+    // build; otherwise the module builds the screen itself. boot.js has already put the page in
+    // the stored language, so the first frame finds it as it draws it.
     takeOver: function () {
       var app = document.getElementById('app');
       var meta = document.querySelector('meta[name="tdt-build"]');
       TDT.prerendered = new Map();
-      var english = document.getElementById('prerender-en');
       TDT.claimed = new Set();
       if (meta && meta.content === TDT.build) {
-        // The page holds the screen in both languages; the one boot.js showed is taken over.
-        if (english && document.documentElement.classList.contains('lang-en')) app.replaceChildren.apply(app, english.childNodes);
         app.querySelectorAll('[data-tdt]').forEach(function (element) {
           TDT.prerendered.set(Number(element.getAttribute('data-tdt')), element);
         });
       } else {
         app.textContent = '';
       }
-      if (english) english.remove();
+      // The screen is never left out of sight, even if boot.js stopped half way.
       document.documentElement.classList.remove('lang-en');
     },
 
-    // After the first frame: what the module did not claim goes, the taps held meanwhile are
-    // replayed, and the service worker, which can wait, registers.
+    // After the first frame: what the module did not claim goes, the claimed elements drop the
+    // page's id and English differences, the taps held meanwhile are replayed, and the service
+    // worker, which can wait, registers.
     tookOver: function () {
       TDT.prerendered.forEach(function (element) { element.remove(); });
       TDT.prerendered = null;
-      TDT.claimed.forEach(function (element) { element.removeAttribute('data-tdt'); });
+      TDT.claimed.forEach(function (element) {
+        element.removeAttribute('data-tdt');
+        Array.prototype.slice.call(element.attributes).forEach(function (attribute) {
+          if (attribute.name.indexOf('data-en') === 0) element.removeAttribute(attribute.name);
+        });
+      });
       TDT.claimed = null;
       if (typeof tdtHoldTap === 'function') {
         document.removeEventListener('click', tdtHoldTap, true);
