@@ -14,7 +14,8 @@
 #include "../platform/headless/PrerenderedHome.h"
 #include "../platform/web/DomView.h"
 #include "../scenes/AppScenes.h"
-#include "../scenes/GameCatalogue.h"
+#include "../scenes/GameRegistry.h"
+#include "texts/Texts.h"
 
 namespace {
 
@@ -108,8 +109,9 @@ TEST(Prerender, ThePageCarriesEachTileTextOncePerLanguage) {
         return occurrences(page, ">" + std::string(text) + "<") + occurrences(page, "data-en=\"" + std::string(text) + "\"");
     };
     std::vector<std::string_view> texts;
-    for (const GameEntry& game : gameCatalogue())
-        texts.insert(texts.end(), {game.title.fr, game.title.en, game.line.fr, game.line.en});
+    for (const GameEntry& game : gameRegistry())
+        texts.insert(texts.end(), {Texts::french(game.title), Texts::english(game.title), Texts::french(game.line),
+                                   Texts::english(game.line)});
     for (std::string_view text : texts)
         EXPECT_EQ(onPage(text), static_cast<std::size_t>(std::count(texts.begin(), texts.end(), text))) << text;
 }

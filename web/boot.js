@@ -5,6 +5,7 @@
 try {
   if (localStorage.getItem('tdt:Language') === 'i:1') {
     document.documentElement.classList.add('lang-en');
+    document.documentElement.lang = 'en';
     document.addEventListener('readystatechange', function english() {
       document.removeEventListener('readystatechange', english);
       document.querySelectorAll('#app [data-tdt]').forEach(function (element) {
