@@ -13,6 +13,13 @@ Engine::Engine(Services& services, View& view, SceneRegistry scenes)
 void Engine::open(std::string_view scene) {
     scenes_.load(scene);
     scenes_.endOfFrame();
+    // What the first scene shows was on the page from the start (often painted before the
+    // module ran); what appears from now on ignores taps for a moment.
+    world_.startGuardingTaps();
+}
+
+void Engine::uncoverIfClosed() {
+    if (windows_.update()) world_.sceneRoot().noteUncovered();
 }
 
 void Engine::step() {
@@ -25,7 +32,7 @@ void Engine::step() {
         // components whose start step has run.
         world_.runPendingStarts();
         world_.dispatch(event);
-        windows_.update();
+        uncoverIfClosed();
     }
     // The back key closes the window on top; with none open, it is the scene's (a game goes
     // home) or, if nothing wants it, the system's.
@@ -33,7 +40,7 @@ void Engine::step() {
     world_.runFrame();
     // A new scene is first drawn as its start steps leave it: its language, names and card.
     if (scenes_.endOfFrame()) world_.runPendingStarts();
-    windows_.update();
+    uncoverIfClosed();
     services_.backKeyTrap.setCatchBackKey(!windows_.empty() || world_.wantsBackKey());
     // Drawing first moves surviving objects out of a scene before its elements are removed.
     world_.render(view_);

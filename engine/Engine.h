@@ -38,6 +38,10 @@ public:
     const WindowStack& windows() const { return windows_; }
 
 private:
+    // Brings the window stack up to date; a window that closed uncovers the scene under it,
+    // whose controls then ignore taps for a moment.
+    void uncoverIfClosed();
+
     Services& services_;
     View& view_;
     Input input_;

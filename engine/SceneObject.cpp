@@ -37,9 +37,31 @@ bool SceneObject::activeInHierarchy() const {
     return true;
 }
 
+void SceneObject::noteAppeared() {
+    if (!world_->guardingTaps()) return;
+    const std::uint64_t now = world_->frameNow();
+    // A part built or shown in the same frame as its parent is guarded through the parent.
+    if (parent_ && parent_->appeared_ && parent_->appearedAt_ == now) return;
+    appeared_ = true;
+    appearedAt_ = now;
+    // Marked on the page while it settles, so tools and tests can wait until it takes taps.
+    setClass("settling", true);
+    world_->settling(*this);
+}
+
+void SceneObject::noteUncovered() {
+    if (!world_->guardingTaps()) return;
+    const bool marked = appeared_ && world_->frameNow() - appearedAt_ < World::tapGuardFrames;
+    appeared_ = true;
+    appearedAt_ = world_->frameNow();
+    setClass("settling", true);
+    if (!marked) world_->settling(*this);
+}
+
 void SceneObject::setActive(bool active) {
     if (active_ == active) return;
     active_ = active;
+    if (active) noteAppeared();
     activeChanged_ = true;
     requestRender();
     world_->treeChanged();

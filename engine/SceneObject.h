@@ -112,6 +112,18 @@ private:
     bool parentChanged_ = false;
     bool renderQueued_ = false;
     bool elementCreated_ = false;
+    // When the object last appeared (built or shown), for the tap guard; not set for what was
+    // on screen when the app opened.
+    bool appeared_ = false;
+    std::uint64_t appearedAt_ = 0;
+    void noteAppeared();
+
+public:
+    // Treats the object as having just appeared, so its controls ignore taps for a moment:
+    // what a closing window uncovers is as new under the finger as what a window shows.
+    void noteUncovered();
+
+private:
     ElementId element_ = 0;
 };
 

@@ -11,10 +11,11 @@ void WindowStack::remove(StackedWindow& window) {
     std::erase(open_, &window);
 }
 
-void WindowStack::update() {
-    std::erase_if(open_, [](StackedWindow* window) { return !window->shown(); });
+bool WindowStack::update() {
+    const bool closed = std::erase_if(open_, [](StackedWindow* window) { return !window->shown(); }) > 0;
     for (StackedWindow* window : known_)
         if (window->shown() && std::find(open_.begin(), open_.end(), window) == open_.end()) push(*window);
+    return closed;
 }
 
 void WindowStack::push(StackedWindow& window) {

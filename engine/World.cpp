@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "FrameClock.h"
 #include "Widget.h"
 
 World::World() {
@@ -111,6 +112,18 @@ void World::runFrame() {
         if (component->started() && shownNow(*component)) component->update();
     for (Component* component : walk.components)
         if (shownNow(*component)) component->tickSequences();
+    clearSettled();
+}
+
+void World::clearSettled() {
+    const std::uint64_t now = frameNow();
+    std::erase_if(settling_, [this, now](ElementId id) {
+        SceneObject* object = objectForElement(id);
+        if (!object) return true;
+        if (object->appeared_ && now - object->appearedAt_ < tapGuardFrames) return false;
+        object->setClass("settling", false);
+        return true;
+    });
 }
 
 void World::runPendingStarts() {
@@ -126,9 +139,19 @@ bool World::wantsBackKey() {
     return false;
 }
 
+std::uint64_t World::frameNow() const { return context_ ? context_->clock.frame : 0; }
+
+bool World::tapGuarded(const SceneObject& object) const {
+    const std::uint64_t now = frameNow();
+    for (const SceneObject* at = &object; at; at = at->parent())
+        if (at->appeared_ && now - at->appearedAt_ < tapGuardFrames) return true;
+    return false;
+}
+
 void World::dispatch(const ViewEvent& event) {
     SceneObject* object = objectForElement(event.element);
     if (!object || object->destroyed()) return;
+    if (event.type == EventType::Tap && tapGuarded(*object)) return;
     const bool shown = object->activeInHierarchy();
     // Copy the list first: a handler may add components to its own object.
     const std::vector<Widget*> widgets = object->widgets();
@@ -234,6 +257,7 @@ void World::draw(SceneObject& object, View& view) {
 void World::adopt(SceneObject& object) {
     object.element_ = nextElement_++;
     objects_[object.element_] = &object;
+    object.noteAppeared();
     queueRender(object);
     object.renderQueued_ = true;
 }

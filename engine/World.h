@@ -64,8 +64,24 @@ public:
     // shown, hidden, moved or destroyed, a component added), never in the middle of a walk, so
     // components added during a frame start on the next one.
     const std::vector<Component*>& shownComponents();
-    // Hands a page event to the widgets of its object, if the object is shown.
+    // Hands a page event to the widgets of its object, if the object is shown. A tap on a
+    // control that has just appeared is ignored (see tapGuarded).
     void dispatch(const ViewEvent& event);
+
+    // How long a control that has just appeared ignores taps: about 300 ms, so that the second
+    // touch of a double touch never acts on what the first one revealed in the same spot.
+    static constexpr std::uint64_t tapGuardFrames = 18;
+    // Whether the object, or a parent of it, appeared (was built or shown) fewer than
+    // tapGuardFrames frames ago. What stood on screen when the app opened is never guarded.
+    bool tapGuarded(const SceneObject& object) const;
+    // From now on, objects that are built or shown count as having just appeared (the engine
+    // calls it once the first scene is open).
+    void startGuardingTaps() { guardingTaps_ = true; }
+    bool guardingTaps() const { return guardingTaps_; }
+    // Records an object that has just appeared, to clear its "settling" mark once it takes taps.
+    void settling(SceneObject& object) { settling_.push_back(object.element_); }
+    // The frame the engine is in; 0 without an engine.
+    std::uint64_t frameNow() const;
     // Removes what was destroyed during the frame.
     void removeDestroyed(View& view);
     // Pushes every change of the frame to the view.
@@ -92,6 +108,9 @@ private:
     struct Walk;
 
     EngineContext* context_ = nullptr;
+    bool guardingTaps_ = false;
+    std::vector<ElementId> settling_;
+    void clearSettled();
     ElementId nextElement_ = 1;
     std::unordered_map<ElementId, SceneObject*> objects_;
     std::unique_ptr<SceneObject> persistent_;

@@ -102,7 +102,8 @@ TEST(DrawGame, CharacterScoresGoToThePlayerTappedWhateverTheTurn) {
     launch(app, 6, 2);
     EXPECT_EQ(app.text("textNamePlayer"), "Alice");
     EXPECT_TRUE(app.hidden("textPlayers3"));
-    // Two quick taps on player 2's point count twice.
+    // Two quick taps on player 2's point, once the board has settled, count twice.
+    app.step(static_cast<int>(World::tapGuardFrames));
     app.engine().post({app.view.findByName("buttonScores2"), EventType::Tap, ""});
     app.engine().post({app.view.findByName("buttonScores2"), EventType::Tap, ""});
     app.step();
@@ -258,6 +259,7 @@ TEST(DrawGame, TwoWinsInOneFrameScoreTheTwoPlayersWhoseTurnsTheyEnded) {
     HeadlessApp app;
     launch(app, 7, 3);
     typeSecrets(app, 3);
+    app.step(static_cast<int>(World::tapGuardFrames));
     const ElementId won = app.view.findByName("buttonGagne");
     app.engine().post({won, EventType::Tap, ""});
     app.engine().post({won, EventType::Tap, ""});

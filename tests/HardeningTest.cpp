@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "../engine/Utf8.h"
+#include "../engine/World.h"
 #include "../engine/widgets/Button.h"
+#include "../engine/widgets/InputField.h"
 #include "../games/DrawPile.h"
 #include "../platform/headless/HeadlessApp.h"
 
@@ -17,12 +19,6 @@ struct StartWatcher : Component {
     bool started = false;
     std::vector<bool> calls;
 };
-
-// Taps queued one after another inside one frame, as a quick double tap delivers them.
-void tapInOneFrame(HeadlessApp& app, std::initializer_list<const char*> names) {
-    for (const char* name : names) app.engine().post({app.view.findByName(name), EventType::Tap, ""});
-    app.step();
-}
 
 struct LaunchedGame : ::testing::Test {
     HeadlessApp app;
@@ -46,14 +42,64 @@ TEST(EventsBeforeStart, AnEventOnAnObjectShownByTheEventBeforeItReachesAStartedC
     scenes.add("A", {{}, [&watcher](SceneObject& root) {
                          SceneObject& panel = root.createChild("panel");
                          watcher = &panel.addComponent<StartWatcher>();
-                         panel.createChild("Use").addComponent<Button>().onClick([&watcher] { watcher->use(); });
+                         panel.createChild("Use").addComponent<InputField>().onValueChanged(
+                             [&watcher](InputField&) { watcher->use(); });
                          panel.setActive(false);
                          root.createChild("Open").addComponent<Button>().onClick([&panel] { panel.setActive(true); });
                      }});
     HeadlessApp app(std::move(scenes));
     app.open("A");
-    tapInOneFrame(app, {"Open", "Use"});
+    // Typing into a field that the tap before it revealed, within the same frame.
+    app.engine().post({app.view.findByName("Open"), EventType::Tap, ""});
+    app.engine().post({app.view.findByName("Use"), EventType::Input, "x"});
+    app.step();
     EXPECT_EQ(watcher->calls, std::vector<bool>{true});
+}
+
+// The second touch of a double touch, 40 to 120 ms after the first, never acts on the control
+// the first one revealed in the same spot; a tap once the control has settled does.
+TEST(TapGuard, AControlThatHasJustAppearedIgnoresTapsForAMoment) {
+    struct Case {
+        const char* name;
+        std::uint64_t afterFrames;
+        bool acts;
+    };
+    // 60 frames a second: 40, 80 and 120 ms, then the guard's own length.
+    for (const Case& c : {Case{"40 ms", 2, false}, {"80 ms", 5, false}, {"120 ms", 7, false},
+                          {"settled", World::tapGuardFrames, true}}) {
+        SCOPED_TRACE(c.name);
+        int uses = 0;
+        SceneRegistry scenes;
+        scenes.add("A", {{}, [&uses](SceneObject& root) {
+                             SceneObject& panel = root.createChild("panel");
+                             panel.createChild("Use").addComponent<Button>().onClick([&uses] { ++uses; });
+                             panel.setActive(false);
+                             root.createChild("Open").addComponent<Button>().onClick([&panel] { panel.setActive(true); });
+                         }});
+        HeadlessApp app(std::move(scenes));
+        app.open("A");
+        app.engine().post({app.view.findByName("Open"), EventType::Tap, ""});
+        app.step(static_cast<int>(c.afterFrames));
+        app.engine().post({app.view.findByName("Use"), EventType::Tap, ""});
+        app.step();
+        EXPECT_EQ(uses, c.acts ? 1 : 0);
+    }
+}
+
+// "Compris !" closes the first-launch window over a tile: the touch that follows at once lands
+// on the uncovered tile and is ignored, so the players menu does not open by surprise.
+TEST(TapGuard, WhatAClosingWindowUncoversIgnoresTapsForAMoment) {
+    HeadlessApp app;
+    app.store.setInt("GDPR", 1);  // consent answered; the first-launch window still to dismiss
+    app.open();
+    ASSERT_TRUE(app.shown("panelToShowWindow"));
+    app.tap("FirstOpeningDone");
+    ASSERT_TRUE(app.hidden("panelToShowWindow"));
+    app.engine().post({app.view.findByName("ChooseGame5"), EventType::Tap, ""});
+    app.step();
+    EXPECT_TRUE(app.hidden("PlayersMenuWindow"));
+    app.tap("ChooseGame5");
+    EXPECT_TRUE(app.shown("PlayersMenuWindow"));
 }
 
 TEST_F(LaunchedGame, ATapInTheGamesFirstFrameFindsItStartedAndItsFirstDrawComplete) {
@@ -66,7 +112,13 @@ TEST_F(LaunchedGame, ATapInTheGamesFirstFrameFindsItStartedAndItsFirstDrawComple
     EXPECT_FALSE(app.text("textAdverbe").empty());
     EXPECT_TRUE(app.shown("titleEN"));
     EXPECT_TRUE(app.hidden("titleFR"));
-    // The second tap of a double tap on Launch lands on the next-player control.
+    // The second tap of a double tap on Launch lands on the next-player control, which has
+    // just appeared: it is ignored, and the game stays on player 1's turn.
+    const std::string card = app.text("textAdverbe");
+    app.engine().post({app.view.findByName("NextPlayer"), EventType::Tap, ""});
+    app.step();
+    EXPECT_EQ(app.text("textNamePlayer"), "Alice");
+    EXPECT_EQ(app.text("textAdverbe"), card);
     app.tap("NextPlayer");
     EXPECT_EQ(app.text("textNamePlayer"), "Bob");
     EXPECT_FALSE(app.text("textAdverbe").empty());
@@ -127,6 +179,7 @@ TEST_F(LaunchedGame, ANameWithANulIsStoredAndShownWhole) {
 TEST_F(LaunchedGame, ASliderMovedAsTheMenuClosesShowsTheCountTheMenuKept) {
     openMenu({});
     app.slide("slider", 4);
+    app.step(static_cast<int>(World::tapGuardFrames));
     // The slider's event comes after the close in the same frame: the menu refuses it.
     app.engine().post({app.view.findByName("PlayersMenuClose"), EventType::Tap, ""});
     app.engine().post({app.view.findByName("slider"), EventType::Input, "6"});

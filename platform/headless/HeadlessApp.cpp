@@ -58,7 +58,16 @@ void HeadlessApp::post(std::string_view name, EventType type, std::string_view v
     step();
 }
 
-void HeadlessApp::tap(std::string_view name) { post(name, EventType::Tap, ""); }
+void HeadlessApp::tap(std::string_view name) {
+    // A person's next tap comes after the control has settled: a control that has just
+    // appeared ignores taps for a moment (tests of that guard post their taps themselves).
+    for (std::uint64_t waited = 0; waited < World::tapGuardFrames; ++waited) {
+        const SceneObject* object = engine_.world().objectForElement(require(name));
+        if (!object || !engine_.world().tapGuarded(*object)) break;
+        step();
+    }
+    post(name, EventType::Tap, "");
+}
 
 void HeadlessApp::type(std::string_view name, std::string_view text) { post(name, EventType::Input, text); }
 

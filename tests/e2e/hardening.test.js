@@ -43,14 +43,22 @@ async function onGamesFirstFrame(page, action) {
   }, action);
 }
 
-test('A double tap on Launch lands in the game, and its first frame shows the name, the card and one language', HANG_GUARD, () =>
+test('A double tap on Launch lands in the game, whose first frame shows the name, the card and one language, and the second tap does not pass the turn', HANG_GUARD, () =>
   withPhone('hardening-double-tap', async ({ page, app, watch }) => {
     await openMenuWith(page, app.url, ['Alice', 'Bob']);
     await onGamesFirstFrame(page, 'tap');
     await tap(page, 'Launch');
-    await waitForText(page, 'textNamePlayer', 'Bob');
     await waitForText(page, 'textAdverbe', /\S/);
     const first = await page.evaluate(() => window.firstFrame);
+    // The second tap met the next-player control as it appeared: it is ignored.
+    await byName(page, 'NextPlayer').evaluate((element) => new Promise((resolve) => {
+      const settled = () => (element.closest('.settling') ? requestAnimationFrame(settled) : resolve());
+      settled();
+    }));
+    await waitForText(page, 'textNamePlayer', 'Alice');
+    await waitForText(page, 'textAdverbe', first.card);
+    await tap(page, 'NextPlayer');
+    await waitForText(page, 'textNamePlayer', 'Bob');
     assert.equal(first.name, 'Alice');
     assert.match(first.card, /\S/);
     assert.deepEqual([first.french, first.english], [true, false]);

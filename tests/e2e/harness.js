@@ -141,9 +141,22 @@ export function byName(page, name) {
   return page.locator(selectorFor(name));
 }
 
-/** Taps the scene object (waits for it to be visible, enabled and stable). */
+/**
+ * Taps the scene object as a person would: once it is visible and stable, and once it has
+ * settled (a control that has just appeared, marked "settling", ignores taps for a moment so
+ * that a double touch never acts on what the first touch revealed).
+ */
 export async function tap(page, name) {
-  await byName(page, name).tap();
+  const target = byName(page, name);
+  await target.waitFor({ state: 'visible' });
+  await target.evaluate(
+    (element) =>
+      new Promise((resolve) => {
+        const settled = () => (element.closest('.settling') ? requestAnimationFrame(settled) : resolve());
+        settled();
+      }),
+  );
+  await target.tap();
 }
 
 /** textContent of the scene object (waits for it to exist). */
