@@ -20,7 +20,8 @@ void GenerateWord::GetTheFile() {
         services().log.write("File couldn't be read");
         return;
     }
-    dict_ = WordBuckets::lines(Utf8::wellFormed(*file));
+    file_ = Utf8::wellFormed(*file);
+    dict_ = WordBuckets::lines(file_);
     words_ = WordBuckets::sort(dict_, maxSizeOfWord);
 }
 

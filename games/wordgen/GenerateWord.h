@@ -1,6 +1,7 @@
 #pragma once
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "../../engine/Component.h"
@@ -25,13 +26,14 @@ public:
     void GenerateRandomWord();
 
     // The lines of the list read, in file order.
-    const std::vector<std::string>& dict() const { return dict_; }
+    const std::vector<std::string_view>& dict() const { return dict_; }
     // The words by length; empty when the list could not be read.
-    const std::map<int, std::vector<std::string>>& words() const { return words_; }
+    const std::map<int, std::vector<std::string_view>>& words() const { return words_; }
 
 private:
     void GetTheFile();
 
-    std::vector<std::string> dict_;
-    std::map<int, std::vector<std::string>> words_;
+    std::string file_;  // the list read, well-formed; dict_ and words_ point into it
+    std::vector<std::string_view> dict_;
+    std::map<int, std::vector<std::string_view>> words_;
 };

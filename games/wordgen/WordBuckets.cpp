@@ -1,5 +1,7 @@
 #include "WordBuckets.h"
 
+#include <algorithm>
+
 namespace WordBuckets {
 
 std::size_t characters(std::string_view text) {
@@ -9,8 +11,9 @@ std::size_t characters(std::string_view text) {
     return count;
 }
 
-std::vector<std::string> lines(std::string_view text) {
-    std::vector<std::string> result;
+std::vector<std::string_view> lines(std::string_view text) {
+    std::vector<std::string_view> result;
+    result.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
     std::size_t start = 0;
     for (std::size_t end = text.find('\n'); end != std::string_view::npos; end = text.find('\n', start)) {
         result.emplace_back(text.substr(start, end - start));
@@ -20,10 +23,10 @@ std::vector<std::string> lines(std::string_view text) {
     return result;
 }
 
-std::map<int, std::vector<std::string>> sort(const std::vector<std::string>& lines, int maxSizeOfWord) {
-    std::map<int, std::vector<std::string>> words;
+std::map<int, std::vector<std::string_view>> sort(const std::vector<std::string_view>& lines, int maxSizeOfWord) {
+    std::map<int, std::vector<std::string_view>> words;
     for (int length = shortestKept; length < maxSizeOfWord; ++length) words[length];
-    for (const std::string& line : lines) {
+    for (const std::string_view line : lines) {
         const std::size_t length = characters(line);
         if (length >= static_cast<std::size_t>(shortestKept) && length < static_cast<std::size_t>(maxSizeOfWord))
             words[static_cast<int>(length)].push_back(line);

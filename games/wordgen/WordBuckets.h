@@ -5,7 +5,8 @@
 #include <string_view>
 #include <vector>
 
-// The words of a word-list file sorted by length: one word a line, split at each line feed
+// The words of a word-list file sorted by length, as views into the file's text (a list of
+// 150 kB makes no copy of its 17,000 words): one word a line, split at each line feed
 // and nowhere else, nothing trimmed, lengths counted in characters.
 namespace WordBuckets {
 // Lines of fewer than this many characters are left out.
@@ -20,9 +21,9 @@ constexpr int tableSize(int length) {
 
 // The number of characters of well-formed UTF-8 text.
 std::size_t characters(std::string_view text);
-// The lines of the text, in order, split at each line feed.
-std::vector<std::string> lines(std::string_view text);
+// The lines of the text, in order, split at each line feed; they point into the text.
+std::vector<std::string_view> lines(std::string_view text);
 // The lines of shortestKept to maxSizeOfWord - 1 characters, by length, in file order; every
 // length in that range has a bucket, empty or not.
-std::map<int, std::vector<std::string>> sort(const std::vector<std::string>& lines, int maxSizeOfWord);
+std::map<int, std::vector<std::string_view>> sort(const std::vector<std::string_view>& lines, int maxSizeOfWord);
 }  // namespace WordBuckets

@@ -13,6 +13,7 @@ namespace {
 constexpr int slots = 6;
 
 void build(const GameScreen& screen) {
+    screen.root.addClass("word-generator");
     auto& words = screen.logic.addComponent<GenerateWord>();
     auto& count = screen.logic.addComponent<ManageNumerWordsGame4>();
 
