@@ -55,20 +55,36 @@ const requireFromRoot = (path) => join(root, "node_modules", path);
 const read = (path) => readFileSync(path, "utf8");
 const lines = (text) => text.split("\n").filter((line) => line.length > 0);
 
-// Words a group should not be asked to act out, and stems the dictionaries tag as nouns or
-// verbs that are really grammatical words, abbreviations or clipped forms.
+// Words a group should not be asked to act out that the offensive-word lists miss (slurs,
+// sexual words, identities used as insults), and greetings, titles and grammatical words the
+// dictionaries tag as nouns or verbs.
 const unwanted = {
-  fr: ["chier", "baiser", "bander", "enculer", "niquer", "foutre", "pisser", "branler", "sucer",
-    "nazi", "nègre", "pédé", "gouine", "pute", "putain", "salope", "connard", "bordel", "merde",
-    "bite", "couille", "cul", "nichon", "zizi", "zob", "enfoiré", "bâtard", "crever", "tuer",
-    "violer", "viol", "suicide", "suicider", "cadavre", "meurtre", "drogue", "cocaïne", "héroïne",
-    "boche", "chierie", "catin", "oui", "non", "voilà", "ouais", "okay", "salut", "bonjour", "bonsoir", "merci", "monsieur",
-    "madame", "mademoiselle", "messieurs", "mesdames", "quelque", "chacun", "aucun", "autrui"],
-  en: ["fuck", "shit", "piss", "cunt", "dick", "cock", "pussy", "whore", "slut", "bitch",
-    "bastard", "nigger", "faggot", "fag", "dyke", "retard", "rape", "raping", "rapist", "porn",
-    "nazi", "suicide", "corpse", "murder", "kill", "cocaine", "heroin", "crap", "damn", "hell",
-    "screw", "bang", "hump", "grope", "molest", "sperm", "semen", "penis", "vagina", "anus",
-    "gypsy", "queer", "butch", "commie", "indistinct", "okay", "hello", "goodbye", "thanks", "mister", "missus", "madam", "sir", "yeah", "nope"],
+  fr: [
+    // slurs and insults
+    "nègre", "pédé", "gouine", "boche", "bâtard", "enfoiré", "connard", "salope", "pute", "putain",
+    "catin", "travelo", "homo",
+    // crude, sexual or about abuse
+    "chier", "chierie", "baiser", "bander", "enculer", "niquer", "foutre", "pisser", "branler",
+    "sucer", "bordel", "merde", "bite", "couille", "cul", "nichon", "zizi", "zob", "sexe", "sexy",
+    "sexuel", "pénis", "vagin", "viagra", "orgasme", "érotique", "partouze", "capote", "violer",
+    "viol", "pédophile", "pédophilie", "nazi", "suicide", "suicider",
+    // greetings, titles and words of grammar
+    "oui", "non", "voilà", "ouais", "okay", "salut", "bonjour", "bonsoir", "merci", "monsieur",
+    "madame", "mademoiselle", "messieurs", "mesdames", "quelque", "chacun", "aucun", "autrui",
+  ],
+  en: [
+    // slurs and insults
+    "nigger", "faggot", "fag", "dyke", "retard", "gypsy", "queer", "butch", "commie", "tranny",
+    "homo", "whore", "slut", "bitch", "bastard", "cunt",
+    // crude, sexual or about abuse
+    "fuck", "shit", "piss", "crap", "dick", "cock", "pussy", "porn", "sperm", "semen", "penis",
+    "vagina", "anus", "hump", "grope", "molest", "rape", "raping", "rapist", "condom", "stripper",
+    "prostitute", "hooker", "pimp", "pervert", "sexy", "sexual", "erotic", "orgasm", "pedophile",
+    "lesbian", "gay", "nazi", "suicide",
+    // greetings, titles, and a subtitle tag ("[indistinct]") that ranks high
+    "okay", "hello", "goodbye", "thanks", "mister", "missus", "madam", "sir", "yeah", "nope",
+    "indistinct",
+  ],
 };
 
 // English grammatical words that WordNet also lists as nouns or verbs.
