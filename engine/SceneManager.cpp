@@ -1,14 +1,25 @@
 #include "SceneManager.h"
 
+#include <algorithm>
+
 #include "World.h"
 #include "services/Log.h"
 
+// By bytes once every open request knows its size, so a large file (a word list) weighs
+// more than a picture; until then each file counts the same.
 double SceneLoad::progress() const {
     if (done_) return 1.0;
     if (requests_.empty()) return 0.0;
-    double sum = 0;
-    for (const auto& request : requests_) sum += request->fraction();
-    return sum / static_cast<double>(requests_.size());
+    double sum = 0, loaded = 0, total = 0;
+    bool sizesKnown = true;
+    for (const auto& request : requests_) {
+        sum += request->fraction();
+        if (!request->finished && request->total == 0) sizesKnown = false;
+        const double size = static_cast<double>(std::max<std::size_t>(request->total, 1));
+        total += size;
+        loaded += size * request->fraction();
+    }
+    return sizesKnown ? loaded / total : sum / static_cast<double>(requests_.size());
 }
 
 SceneManager::SceneManager(SceneRegistry registry, World& world, Fetcher& fetcher, Log& log)

@@ -40,8 +40,9 @@ bool SceneObject::activeInHierarchy() const {
 void SceneObject::noteAppeared() {
     if (!world_->guardingTaps()) return;
     const std::uint64_t now = world_->frameNow();
-    // A part built or shown in the same frame as its parent is guarded through the parent.
-    if (parent_ && parent_->appeared_ && parent_->appearedAt_ == now) return;
+    // A part built or shown in the same frame as a parent is guarded through that parent.
+    for (const SceneObject* above = parent_; above; above = above->parent_)
+        if (above->appeared_ && above->appearedAt_ == now) return;
     appeared_ = true;
     appearedAt_ = now;
     // Marked on the page while it settles, so tools and tests can wait until it takes taps.

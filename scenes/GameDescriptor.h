@@ -30,12 +30,13 @@ struct GameScreenParts {
 
 // A game that has landed, written once in its folder: its number (its scene is
 // SceneNames::game(number)), its help texts, the content lists fetched with its scene and
-// handed to its controller, what its screen has, and the builder that adds the game's own
+// handed to its controller, other files its scene fetches, what its screen has, and the builder that adds the game's own
 // components and parts to the shared screen.
 struct GameDescriptor {
     int number = 0;
     Text tutorial, tip;
     std::vector<GameList> lists;
+    std::vector<std::string> files;  // other packaged files fetched with its scene, as they are
     GameScreenParts screen;
     void (*build)(const GameScreen& screen) = nullptr;
 

@@ -11,6 +11,7 @@ const GameDescriptor& secretsGame();
 const GameDescriptor& jokesGame();
 const GameDescriptor& shrinkGame();
 const GameDescriptor& twoWordsGame();
+const GameDescriptor& wordGeneratorGame();
 
 namespace {
 using SceneNames::game;
@@ -22,11 +23,13 @@ constexpr GameEntry soon(int number, std::string_view scene, Text title, Text li
 
 std::vector<std::string> GameEntry::files() const {
     std::vector<std::string> files{picture()};
-    if (game)
+    if (game) {
         for (const GameList& list : game->lists) {
             files.push_back(list.french.file());
             files.push_back(list.english.file());
         }
+        files.insert(files.end(), game->files.begin(), game->files.end());
+    }
     return files;
 }
 
@@ -35,7 +38,7 @@ std::span<const GameEntry> gameRegistry() {
         soon(1, game(1), Text::game1_title, Text::game1_line, Text::game1_description),
         soon(2, game(2), Text::game2_title, Text::game2_line, Text::game2_description),
         soon(3, game(3), Text::game3_title, Text::game3_line, Text::game3_description),
-        soon(4, game(4), Text::game4_title, Text::game4_line, Text::game4_description),
+        {4, game(4), Text::game4_title, Text::game4_line, Text::game4_description, &wordGeneratorGame()},
         {5, game(5), Text::game5_title, Text::game5_line, Text::game5_description, &adjectivesGame()},
         {6, game(6), Text::game6_title, Text::game6_line, Text::game6_description, &charactersGame()},
         {7, game(7), Text::game7_title, Text::game7_line, Text::game7_description, &secretsGame()},

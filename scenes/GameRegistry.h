@@ -18,7 +18,8 @@ struct GameEntry {
     bool built() const { return game != nullptr; }
     // The game's picture, on its tile and on its card.
     std::string picture() const { return "img/game" + std::to_string(number) + ".svg"; }
-    // The packaged files its scene fetches: the picture, then its content lists in both languages.
+    // The packaged files its scene fetches: the picture, its content lists in both languages,
+    // then the game's other files.
     std::vector<std::string> files() const;
 };
 

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs what building and testing need on Debian, skipping what is already there:
 # the compilers and build tools, GoogleTest, emscripten, Chromium for the browser tests, and
-# the npm packages pinned by package-lock.json.
+# the npm packages pinned by package-lock.json. With --word-sources, also the dictionaries that
+# tools/make_wordlists.mjs builds game 4's word lists from (the build itself uses the
+# committed lists and needs none of them).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -19,6 +21,11 @@ need_command chromium chromium
 need_package libgtest-dev
 need_package node-acorn
 need_package fonts-noto-color-emoji
+if [ "${1:-}" = "--word-sources" ]; then
+  need_package hunspell-fr-classical
+  need_package wordnet-base
+  need_package scowl
+fi
 
 if ((${#missing[@]})); then
   echo "Installing: ${missing[*]}"

@@ -12,10 +12,13 @@ struct FetchRequest {
     bool ok = false;         // true when the whole file arrived
     std::string body;        // the file, once finished and ok
 
-    // Progress from 0 to 1; a finished request counts as complete.
+    // Progress from 0 to 1; a finished request counts as complete, and more bytes than the
+    // announced size (a compressed length) count as all of them.
     double fraction() const {
         if (finished) return 1.0;
-        return total == 0 ? 0.0 : static_cast<double>(loaded) / static_cast<double>(total);
+        if (total == 0) return 0.0;
+        if (loaded >= total) return 1.0;
+        return static_cast<double>(loaded) / static_cast<double>(total);
     }
 };
 

@@ -148,7 +148,9 @@ export function byName(page, name) {
  */
 export async function tap(page, name) {
   const target = byName(page, name);
-  await target.waitFor({ state: 'visible' });
+  // Visible, stable and not covered by anything first: a window that closes meanwhile
+  // uncovers the control, which then settles too.
+  await target.tap({ trial: true });
   await target.evaluate(
     (element) =>
       new Promise((resolve) => {

@@ -129,6 +129,7 @@ test('The music switch and the volume survive a reload and reach the game', HANG
     await tap(page, 'SoundMenu');
     await tap(page, 'ChooseGame5');
     await tap(page, 'Launch');
+    await waitVisible(page, 'GoHome');
     await tap(page, 'SoundMenu');
     await waitVisible(page, 'buttonOff');
     await waitForValue(page, 'sliderVolume', '30');

@@ -1,0 +1,38 @@
+#include "GenerateWord.h"
+
+#include "../../engine/SceneManager.h"
+#include "../../engine/Utf8.h"
+#include "../../engine/services/Log.h"
+#include "../../engine/services/RandomSource.h"
+#include "../../engine/widgets/Label.h"
+#include "../../shell/Language.h"
+#include "WordBuckets.h"
+
+void GenerateWord::start() {
+    GetTheFile();
+    GenerateRandomWord();
+}
+
+void GenerateWord::GetTheFile() {
+    const char* path = Language::isEnglish(services().store) ? englishFile : frenchFile;
+    const std::string* file = context().scenes.file(path);
+    if (!file) {
+        services().log.write("File couldn't be read");
+        return;
+    }
+    file_ = Utf8::wellFormed(*file);
+    dict_ = WordBuckets::lines(file_);
+    words_ = WordBuckets::sort(dict_, maxSizeOfWord);
+}
+
+void GenerateWord::GenerateRandomWord() {
+    if (words_.empty()) return;
+    RandomSource& random = services().random;
+    for (Label* label : wordText) {
+        const int length = random.range(WordBuckets::shortestDrawn, WordBuckets::longestDrawn);
+        const int position = random.range(1, WordBuckets::tableSize(length) - 1);
+        const auto bucket = words_.find(length);
+        if (!label || bucket == words_.end() || static_cast<std::size_t>(position) >= bucket->second.size()) continue;
+        label->setText(bucket->second[static_cast<std::size_t>(position)]);
+    }
+}
