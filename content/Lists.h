@@ -27,4 +27,16 @@ inline constexpr ListInfo words_FR{"words_FR", 312};
 inline constexpr ListInfo words_EN{"words_EN", 297};
 inline constexpr ListInfo defautsDeBaseFR{"defautsDeBaseFR", 43};
 inline constexpr ListInfo defautsDeBaseEN{"defautsDeBaseEN", 43};
+inline constexpr ListInfo questionsFR{"questionsFR", 154};
+inline constexpr ListInfo questionsEN{"questionsEN", 153};
+inline constexpr ListInfo devinettesFR{"devinettesFR", 105};
+inline constexpr ListInfo reponsesFR{"reponsesFR", 105};
+inline constexpr ListInfo devinettesEN{"devinettesEN", 113};
+inline constexpr ListInfo reponsesEN{"reponsesEN", 113};
+inline constexpr ListInfo nombresFR{"nombresFR", 32};
+inline constexpr ListInfo nombresEN{"nombresEN", 32};
+inline constexpr ListInfo reglesSerieFR{"reglesSerieFR", 22};
+inline constexpr ListInfo reglesSerieEN{"reglesSerieEN", 22};
+inline constexpr ListInfo reglesSpecialsFR{"reglesSpecialsFR", 14};
+inline constexpr ListInfo reglesSpecialsEN{"reglesSpecialsEN", 14};
 }  // namespace Lists
