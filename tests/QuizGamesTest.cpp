@@ -1,12 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "../engine/PackedList.h"
+#include "../content/ContentFiles.h"
 #include "../engine/World.h"
 #include "../games/questions/Game11Controller.h"
 #include "../games/riddles/Game13Controller.h"
@@ -19,42 +20,12 @@
 
 namespace {
 
-// The entries of a packaged list as the app reads it.
-std::vector<std::string> entriesOf(HeadlessApp& app, const ListInfo& list) {
-    const auto found = app.fetcher.files.find(list.file());
-    if (found == app.fetcher.files.end()) return {};
-    return PackedList::parse(found->second, list.count).value_or(std::vector<std::string>{});
-}
-
-// A stand-in list of the list's count, each entry told apart by its number, for lists whose
-// files the build does not pack yet; an action begins with a blank and ends with a full stop.
-void provide(HeadlessApp& app, const ListInfo& list, const std::string& stem, const std::string& end = "") {
-    if (app.fetcher.files.count(list.file())) return;
-    std::vector<std::string> texts;
-    for (std::size_t i = 1; i <= list.count; ++i) texts.push_back(stem + std::to_string(i) + end);
-    std::vector<std::string_view> views(texts.begin(), texts.end());
-    app.fetcher.files[list.file()] = PackedList::pack(views);
-}
-
-void provideQuizLists(HeadlessApp& app) {
-    provide(app, Lists::questionsFR, "Cite 3 choses n°");
-    provide(app, Lists::questionsEN, "Name 3 things no. ");
-    provide(app, Lists::devinettesFR, "Devinette ");
-    provide(app, Lists::reponsesFR, "Réponse ");
-    provide(app, Lists::devinettesEN, "Riddle ");
-    provide(app, Lists::reponsesEN, "Answer ");
-    provide(app, Lists::nombresFR, "A chaque nombre ");
-    provide(app, Lists::nombresEN, "At each number ");
-    provide(app, Lists::reglesSerieFR, " vous faites le geste ", ".");
-    provide(app, Lists::reglesSerieEN, " you make gesture ", ".");
-    provide(app, Lists::reglesSpecialsFR, "Règle spéciale ");
-    provide(app, Lists::reglesSpecialsEN, "Special rule ");
-}
+// The entries of a list as the app reads them.
+std::vector<std::string> entriesOf(const ListInfo& list) { return readList(list).entries; }
 
 // The game launched from its home tile by returning players Alice, Blice, Clice...
-void launch(HeadlessApp& app, int game, int players, int language, bool withLists = true) {
+void launch(HeadlessApp& app, int game, int players, int language) {
     app.returningUser();
-    if (withLists) provideQuizLists(app);
     app.store.setInt("Language", language);
     for (int n = 1; n <= 14; ++n) app.store.setInt("Tutorial" + std::to_string(n), 1);
     app.open();
@@ -90,7 +61,7 @@ TEST(QuestionGame, PromptsComeFromTheLanguageWithoutRepeatsUntilTheRefill) {
         HeadlessApp app;
         launch(app, 11, 3, language.code);
         const ListInfo& info = language.code == 1 ? Lists::questionsEN : Lists::questionsFR;
-        const std::vector<std::string> list = entriesOf(app, info);
+        const std::vector<std::string> list = entriesOf(info);
         auto& game = controller<Game11Controller>(app);
         const std::size_t cycle = list.size() - game.questions().threshold();
         std::set<std::string> shown;
@@ -136,8 +107,8 @@ TEST(RiddleGame, TheAnswerLoadedIsTheRiddlesOwnAcrossTheRefill) {
         HeadlessApp app;
         launch(app, 13, 2, language.code);
         const bool english = language.code == 1;
-        const std::vector<std::string> riddles = entriesOf(app, english ? Lists::devinettesEN : Lists::devinettesFR);
-        const std::vector<std::string> answers = entriesOf(app, english ? Lists::reponsesEN : Lists::reponsesFR);
+        const std::vector<std::string> riddles = entriesOf(english ? Lists::devinettesEN : Lists::devinettesFR);
+        const std::vector<std::string> answers = entriesOf(english ? Lists::reponsesEN : Lists::reponsesFR);
         ASSERT_EQ(riddles.size(), answers.size());
         std::map<std::string, std::string> answerOf;
         for (std::size_t i = 0; i < riddles.size(); ++i) answerOf[riddles[i]] = answers[i];
@@ -183,9 +154,9 @@ TEST(RuleSeries, SlotTwoHoldsASpecialRuleAndTheOthersAConditionAndAnActionNeverR
             HeadlessApp app;
             app.random.seed(seed);
             launch(app, 10, 4, language.code);
-            const auto conditions = entriesOf(app, english ? Lists::nombresEN : Lists::nombresFR);
-            const auto actions = entriesOf(app, english ? Lists::reglesSerieEN : Lists::reglesSerieFR);
-            const auto specials = entriesOf(app, english ? Lists::reglesSpecialsEN : Lists::reglesSpecialsFR);
+            const auto conditions = entriesOf(english ? Lists::nombresEN : Lists::nombresFR);
+            const auto actions = entriesOf(english ? Lists::reglesSerieEN : Lists::reglesSerieFR);
+            const auto specials = entriesOf(english ? Lists::reglesSpecialsEN : Lists::reglesSpecialsFR);
             auto& game = controller<Game10Controller>(app);
 
             // On opening, the first rule only.
@@ -261,12 +232,36 @@ TEST(QuizGames, AMissingListSaysSoInsteadOfACard) {
                           {10, Lists::reglesSpecialsFR, "reglesText1"}}) {
         SCOPED_TRACE(c.game);
         HeadlessApp app;
-        provideQuizLists(app);
         app.fetcher.files.erase(c.missing.file());
-        launch(app, c.game, 2, 0, false);
+        launch(app, c.game, 2, 0);
         EXPECT_EQ(app.text(c.card), Texts::french(Text::cards_missing));
         for (const char* control : {"buttonGagne", "ShowRandomQuestion", "ShowAnswer", "NextSeries"})
             if (app.shown(control)) app.tap(control);
         EXPECT_EQ(app.text(c.card), Texts::french(Text::cards_missing));
+    }
+}
+
+TEST(QuizContent, PairedListsStandEntryByEntry) {
+    struct Pair {
+        ListInfo first, second;
+    };
+    // A riddle and its answer; a French rule of the series and its English translation.
+    for (const Pair& pair : {Pair{Lists::devinettesFR, Lists::reponsesFR}, {Lists::devinettesEN, Lists::reponsesEN},
+                             {Lists::nombresFR, Lists::nombresEN}, {Lists::reglesSerieFR, Lists::reglesSerieEN},
+                             {Lists::reglesSpecialsFR, Lists::reglesSpecialsEN}}) {
+        SCOPED_TRACE(std::string(pair.first.name) + " / " + std::string(pair.second.name));
+        const auto first = entriesOf(pair.first), second = entriesOf(pair.second);
+        EXPECT_FALSE(first.empty());
+        EXPECT_EQ(first.size(), second.size());
+    }
+    // A condition runs straight on into its action: it has no final sign of its own.
+    for (const ListInfo& list : {Lists::nombresFR, Lists::nombresEN})
+        for (const std::string& condition : entriesOf(list))
+            EXPECT_TRUE(std::isalnum(static_cast<unsigned char>(condition.back()))) << condition;
+    // Exactly one action of each language asks a question.
+    for (const ListInfo& list : {Lists::reglesSerieFR, Lists::reglesSerieEN}) {
+        const auto actions = entriesOf(list);
+        EXPECT_EQ(std::count_if(actions.begin(), actions.end(), [](const std::string& a) { return a.ends_with('?'); }), 1)
+            << list.name;
     }
 }
