@@ -49,7 +49,7 @@ const GameDescriptor& questionsGame() {
         .screen = {.turn = Text::turn_caption,
                    .card = "textQuestion",
                    .cardCaption = Text::game11_card,
-                   .cardLook = "card-text card-long"},
+                   .cardLook = "card-text card-prompt"},
         .build = build,
     };
     return game;

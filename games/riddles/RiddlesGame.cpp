@@ -36,6 +36,7 @@ const GameDescriptor& riddlesGame() {
         .lists = {{Lists::devinettesFR, Lists::devinettesEN}, {Lists::reponsesFR, Lists::reponsesEN}},
         .screen = {.card = "questionText",
                    .cardCaption = Text::game13_card,
+                   .cardLook = "card-text card-long",
                    .action = "ShowRandomQuestion",
                    .actionCaption = Text::game13_action},
         .build = build,
