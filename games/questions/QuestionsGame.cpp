@@ -20,7 +20,7 @@ void build(const GameScreen& screen) {
 
     // The turn ends answered or not; an answered prompt is a point for the player whose turn
     // it was when the tap landed, even with two taps in one frame.
-    SceneObject& answers = box(screen.body, "answers", "answers");
+    SceneObject& answers = box(screen.body, "answers", "answers turn-answers");
     auto endTurn = [&game, &score, &music = screen.music](bool answered) {
         score.takeCurrentPlayer();
         score.NextPlayer(answered);

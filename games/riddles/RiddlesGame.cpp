@@ -36,7 +36,7 @@ const GameDescriptor& riddlesGame() {
         .lists = {{Lists::devinettesFR, Lists::devinettesEN}, {Lists::reponsesFR, Lists::reponsesEN}},
         .screen = {.card = "questionText",
                    .cardCaption = Text::game13_card,
-                   .cardLook = "card-text card-long",
+                   .cardLook = "card-text card-long card-riddle",
                    .action = "ShowRandomQuestion",
                    .actionCaption = Text::game13_action},
         .build = build,
