@@ -29,6 +29,19 @@ std::span<const ContentFile> contentFiles() {
         {Lists::words_EN, "en/words.txt", {297, Shape::Word, 3, 17, {"Ghost", "Volcano", "Igloo", "Robot"}}},
         {Lists::defautsDeBaseFR, "fr/secrets.txt", {43, Shape::Text, 12, 82, {}}},
         {Lists::defautsDeBaseEN, "en/secrets.txt", {43, Shape::Text, 12, 82, {}}},
+        {Lists::questionsFR, "fr/questions.txt", {154, Shape::Text, 12, 90, {}}},
+        {Lists::questionsEN, "en/questions.txt", {153, Shape::Text, 12, 90, {}}},
+        // A riddle and its answer stand on the same entry of their two files.
+        {Lists::devinettesFR, "fr/riddles.txt", {105, Shape::Text, 20, 240, {}}},
+        {Lists::reponsesFR, "fr/riddle-answers.txt", {105, Shape::Text, 1, 130, {}}},
+        {Lists::devinettesEN, "en/riddles.txt", {113, Shape::Text, 20, 240, {}}},
+        {Lists::reponsesEN, "en/riddle-answers.txt", {113, Shape::Text, 1, 130, {}}},
+        {Lists::nombresFR, "fr/series-conditions.txt", {32, Shape::Text, 6, 60, {}}},
+        {Lists::nombresEN, "en/series-conditions.txt", {32, Shape::Text, 6, 60, {}}},
+        {Lists::reglesSerieFR, "fr/series-actions.txt", {22, Shape::Ending, 8, 80, {}}},
+        {Lists::reglesSerieEN, "en/series-actions.txt", {22, Shape::Ending, 8, 80, {}}},
+        {Lists::reglesSpecialsFR, "fr/series-special-rules.txt", {14, Shape::Text, 16, 90, {}}},
+        {Lists::reglesSpecialsEN, "en/series-special-rules.txt", {14, Shape::Text, 16, 90, {}}},
     };
     return files;
 }
@@ -106,7 +119,14 @@ std::vector<std::string> entryFaults(const ListRules& rules, std::string_view en
     if (length < rules.minChars || length > rules.maxChars)
         found.push_back(std::to_string(length) + " characters, outside " + std::to_string(rules.minChars) + " to " +
                         std::to_string(rules.maxChars));
-    if (blankAtAnEnd(entry)) found.push_back("blank at an end");
+    if (rules.shape == Shape::Ending) {
+        // One blank joins it to the sentence it ends; nothing may follow its last sign.
+        if (!entry.starts_with(' ') || blankAtAnEnd(entry.substr(1)))
+            found.push_back("an ending starts with one blank and has no other at either end");
+        if (!entry.ends_with('.') && !entry.ends_with('?')) found.push_back("an ending ends with \".\" or \"?\"");
+    } else if (blankAtAnEnd(entry)) {
+        found.push_back("blank at an end");
+    }
     if (rules.shape == Shape::Word && !startsWithCapital(entry)) found.push_back("no capital first letter");
     if (rules.shape == Shape::Joke && !isRiddle(entry) && !isDialogue(entry))
         found.push_back("neither a riddle nor a dialogue");

@@ -13,6 +13,7 @@ enum class Shape {
     Text,  // any text, with no space at either end
     Word,  // a noun or short expression with a capital first letter
     Joke,  // a riddle (question, empty line, punchline) or a dialogue (lines starting "- ")
+    Ending,  // the end of a sentence begun elsewhere: one blank first, a full stop or "?" last
 };
 
 struct ListRules {

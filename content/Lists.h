@@ -25,4 +25,16 @@ inline constexpr ListInfo words_FR{"words_FR"};
 inline constexpr ListInfo words_EN{"words_EN"};
 inline constexpr ListInfo defautsDeBaseFR{"defautsDeBaseFR"};
 inline constexpr ListInfo defautsDeBaseEN{"defautsDeBaseEN"};
+inline constexpr ListInfo questionsFR{"questionsFR"};
+inline constexpr ListInfo questionsEN{"questionsEN"};
+inline constexpr ListInfo devinettesFR{"devinettesFR"};
+inline constexpr ListInfo reponsesFR{"reponsesFR"};
+inline constexpr ListInfo devinettesEN{"devinettesEN"};
+inline constexpr ListInfo reponsesEN{"reponsesEN"};
+inline constexpr ListInfo nombresFR{"nombresFR"};
+inline constexpr ListInfo nombresEN{"nombresEN"};
+inline constexpr ListInfo reglesSerieFR{"reglesSerieFR"};
+inline constexpr ListInfo reglesSerieEN{"reglesSerieEN"};
+inline constexpr ListInfo reglesSpecialsFR{"reglesSpecialsFR"};
+inline constexpr ListInfo reglesSpecialsEN{"reglesSpecialsEN"};
 }  // namespace Lists

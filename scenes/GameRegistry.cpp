@@ -12,6 +12,9 @@ const GameDescriptor& jokesGame();
 const GameDescriptor& shrinkGame();
 const GameDescriptor& twoWordsGame();
 const GameDescriptor& wordGeneratorGame();
+const GameDescriptor& seriesGame();
+const GameDescriptor& questionsGame();
+const GameDescriptor& riddlesGame();
 
 namespace {
 using SceneNames::game;
@@ -44,10 +47,10 @@ std::span<const GameEntry> gameRegistry() {
         {7, game(7), Text::game7_title, Text::game7_line, Text::game7_description, &secretsGame()},
         {8, game(8), Text::game8_title, Text::game8_line, Text::game8_description, &jokesGame()},
         {9, game(9), Text::game9_title, Text::game9_line, Text::game9_description, &shrinkGame()},
-        soon(10, game(10), Text::game10_title, Text::game10_line, Text::game10_description),
-        soon(11, game(11), Text::game11_title, Text::game11_line, Text::game11_description),
+        {10, game(10), Text::game10_title, Text::game10_line, Text::game10_description, &seriesGame()},
+        {11, game(11), Text::game11_title, Text::game11_line, Text::game11_description, &questionsGame()},
         soon(12, game(12), Text::game12_title, Text::game12_line, Text::game12_description),
-        soon(13, game(13), Text::game13_title, Text::game13_line, Text::game13_description),
+        {13, game(13), Text::game13_title, Text::game13_line, Text::game13_description, &riddlesGame()},
         {14, game(14), Text::game14_title, Text::game14_line, Text::game14_description, &twoWordsGame()},
     }};
     return games;

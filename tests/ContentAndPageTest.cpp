@@ -168,6 +168,8 @@ namespace {
 // Small lists to show each check: two jokes, and three words of which "Robot" stands twice.
 const ContentFile testJokes{{"jokesTest"}, "test/jokes.txt", {2, Shape::Joke, 5, 40, {}}};
 const ContentFile testWords{{"wordsTest"}, "test/words.txt", {3, Shape::Word, 3, 17, {"Robot"}}};
+// Two endings of a sentence begun by another list, each kept with its leading blank.
+const ContentFile testEndings{{"endingsTest"}, "test/endings.txt", {2, Shape::Ending, 3, 40, {}}};
 }  // namespace
 
 TEST(Content, TheCheckNamesTheFileLineListAndEntryOfEveryFault) {
@@ -211,6 +213,15 @@ TEST(Content, TheCheckNamesTheFileLineListAndEntryOfEveryFault) {
          {"test/words.txt:1: wordsTest: carriage return: save the file with plain line feeds",
           "test/words.txt:2: wordsTest: carriage return: save the file with plain line feeds",
           "test/words.txt:3: wordsTest: carriage return: save the file with plain line feeds"}},
+        {"endings keep their leading blank", testEndings, "# Fins\n vous sautez.\n qui se lève ?\n", {}},
+        {"an ending without its leading blank", testEndings, "vous sautez.\n qui se lève ?\n",
+         {"test/endings.txt:1: endingsTest entry 1: an ending starts with one blank and has no other at either end"}},
+        {"an ending with two leading blanks or a trailing one", testEndings, "  vous sautez.\n qui se lève ? \n",
+         {"test/endings.txt:1: endingsTest entry 1: an ending starts with one blank and has no other at either end",
+          "test/endings.txt:2: endingsTest entry 2: an ending starts with one blank and has no other at either end",
+          "test/endings.txt:2: endingsTest entry 2: an ending ends with \".\" or \"?\""}},
+        {"an ending without its final sign", testEndings, " vous sautez\n qui se lève ?\n",
+         {"test/endings.txt:1: endingsTest entry 1: an ending ends with \".\" or \"?\""}},
         {"a byte that is not UTF-8", testWords, "Robot\nRobot\nVolc\xE9n\n",
          {"test/words.txt:3: wordsTest entry 3: not valid UTF-8"}},
     };
@@ -222,6 +233,8 @@ TEST(Content, TheCheckNamesTheFileLineListAndEntryOfEveryFault) {
               (std::vector<std::string>{"Volcan", "Robot", "Robot"}));
     EXPECT_EQ(checkList(testJokes, cases[1].text, "test/jokes.txt").entries,
               (std::vector<std::string>{"Pourquoi ?\n\nParce que.", "- Qui ?\n- Moi."}));
+    EXPECT_EQ(checkList(testEndings, " vous sautez.\n qui se lève ?\n", "test/endings.txt").entries,
+              (std::vector<std::string>{" vous sautez.", " qui se lève ?"}));
 }
 
 TEST(Content, AListFileShortOfOneEntryFailsOnItsCount) {

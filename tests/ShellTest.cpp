@@ -7,6 +7,8 @@
 #include "../engine/World.h"
 #include "../engine/widgets/NotificationPopup.h"
 #include "../platform/headless/HeadlessApp.h"
+#include "../scenes/GameRegistry.h"
+#include "texts/Texts.h"
 #include "../shell/AdServiceManager.h"
 #include "../shell/ConseilsManager.h"
 #include "../shell/GDPRManager.h"
@@ -233,10 +235,16 @@ TEST(HomeTiles, TouchingATileShowsItsDescriptionAndTheShrinkTileFollowsTheLangua
     app.step();
     EXPECT_TRUE(app.shown("popupDescription"));
     EXPECT_EQ(app.text("textPopup"), "Défiez vous dans un duel de blagues ! Si tu ris tu perds.");
-    app.tap("ChooseGame10");  // coming soon: its description, no players menu
-    EXPECT_EQ(app.text("textPopup"), "Une série de règles s'allonge à chaque tour : respectez-les toutes ou perdez une vie.");
-    EXPECT_TRUE(app.hidden("PlayersMenuWindow"));
-    EXPECT_TRUE(app.shown("soon10FR"));
+    // A game still coming soon: its description, no players menu.
+    for (const GameEntry& soon : gameRegistry()) {
+        if (soon.built()) continue;
+        const std::string n = std::to_string(soon.number);
+        app.tap("ChooseGame" + n);
+        EXPECT_EQ(app.text("textPopup"), Texts::french(soon.description));
+        EXPECT_TRUE(app.hidden("PlayersMenuWindow"));
+        EXPECT_TRUE(app.shown("soon" + n + "FR"));
+        break;
+    }
     EXPECT_FALSE(app.view.findByName("soon8FR"));
 
     EXPECT_EQ(app.text("title9FR"), "Le Psy");
