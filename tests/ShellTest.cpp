@@ -16,6 +16,7 @@
 #include "../shell/OpenURL.h"
 #include "../shell/Setvolume.h"
 #include "../shell/SoundClips.h"
+#include "texts/Texts.h"
 
 namespace {
 
@@ -232,9 +233,9 @@ TEST(HomeTiles, TouchingATileShowsItsDescriptionAndTheShrinkTileFollowsTheLangua
     app.engine().post({app.view.findByName("ChooseGame8"), EventType::PointerEnter, ""});
     app.step();
     EXPECT_TRUE(app.shown("popupDescription"));
-    EXPECT_EQ(app.text("textPopup"), "Défiez vous dans un duel de blagues ! Si tu ris tu perds.");
+    EXPECT_EQ(app.text("textPopup"), Texts::french(Text::game8_description));
     app.tap("ChooseGame10");  // coming soon: its description, no players menu
-    EXPECT_EQ(app.text("textPopup"), "Une série de règles s'allonge à chaque tour : respectez-les toutes ou perdez une vie.");
+    EXPECT_EQ(app.text("textPopup"), Texts::french(Text::game10_description));
     EXPECT_TRUE(app.hidden("PlayersMenuWindow"));
     EXPECT_TRUE(app.shown("soon10FR"));
     EXPECT_FALSE(app.view.findByName("soon8FR"));
