@@ -25,7 +25,7 @@ for (const answer of ['RefuseConsent', 'AcceptConsent', null]) {
         await waitVisible(page, 'panelGDPR');
         await waitVisible(page, 'panelToShowWindow');
         await waitForText(page, 'consentTitle', 'Votre choix');
-        await waitForText(page, 'panelToShowTitle', 'Bienvenue !');
+        await waitForText(page, 'panelToShowTitle', 'Bienvenue\u202f!');
         if (answer === null) {
           await page.reload();
           await waitVisible(page, 'panelGDPR');
@@ -56,7 +56,7 @@ test('Tiles describe their game on touch; English shows English texts and The Sc
   withPhone('shell-tiles', async ({ page, app, watch }) => {
     await page.goto(app.url);
     await tap(page, 'ChooseGame10');
-    await waitForText(page, 'textPopup', "Une série de règles s'allonge à chaque tour : respectez-les toutes ou perdez une vie.");
+    await waitForText(page, 'textPopup', "Une série de règles s'allonge à chaque tour\u00a0: respectez-les toutes ou perdez une vie.");
     await waitVisible(page, 'soon10FR');
     await waitHidden(page, 'PlayersMenu');
 
