@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "../content/ContentFiles.h"
 #include "../content/Typography.h"
 
 namespace {
@@ -75,4 +76,16 @@ TEST(Typography, TheCheckPassesWhatTheRuleWritesAndNamesWhatItLeaves) {
         SCOPED_TRACE(f.name);
         EXPECT_EQ(Typography::frenchFaults(f.text), f.faults);
     }
+}
+
+TEST(Typography, AFrenchListIsReadWithItAndItsRepeatsAsTheTableWritesThem) {
+    const ContentFile french{{"testFR"}, "fr/test.txt", {3, Shape::Text, 3, 20, {"Qui ?"}}};
+    const ContentFile english{{"testEN"}, "en/test.txt", {3, Shape::Text, 3, 20, {"Who ?"}}};
+    const ListContents read = checkList(french, "Qui ?\nQui ?\nAh...\n", "fr/test.txt");
+    EXPECT_EQ(read.faults, std::vector<std::string>{});
+    EXPECT_EQ(read.entries, (std::vector<std::string>{"Qui\u202f?", "Qui\u202f?", "Ah…"}));
+    // English keeps its text as written.
+    const ListContents kept = checkList(english, "Who ?\nWho ?\nAh...\n", "en/test.txt");
+    EXPECT_EQ(kept.faults, std::vector<std::string>{});
+    EXPECT_EQ(kept.entries, (std::vector<std::string>{"Who ?", "Who ?", "Ah..."}));
 }
