@@ -6,6 +6,8 @@
 
 #include "../engine/Utf8.h"
 #include "ListFile.h"
+#include "Spelling.h"
+#include "Typography.h"
 
 // Every list's file and rules. A writer who adds or removes an entry changes its count here;
 // a text may stand twice in a list only if it is written in that list's repeats. A list's file
@@ -135,12 +137,26 @@ std::vector<std::string> entryFaults(const ListRules& rules, std::string_view en
 
 }  // namespace
 
-ListContents checkList(const ContentFile& list, std::string_view text, std::string_view where) {
+std::string_view languageOf(const ContentFile& list) {
+    for (std::string_view language : {"fr", "en"})
+        if (list.source.starts_with(language) && list.source.substr(language.size()).starts_with('/')) return language;
+    return {};
+}
+
+ListContents checkList(const ContentFile& list, std::string_view text, std::string_view where, Spelling* spelling) {
     const ListRules& rules = list.rules;
     const std::string name(list.info.name);
     const std::string file(where);
     const auto layout = rules.shape == Shape::Joke ? ListFile::Layout::Separated : ListFile::Layout::OneALine;
     ListFile::Contents read = ListFile::parse(text, layout);
+    // French entries are checked and kept as the player reads them, with French typography;
+    // the table writes the allowed repeats as the file does.
+    const bool french = languageOf(list) == "fr";
+    std::vector<std::string> repeats(rules.repeats.begin(), rules.repeats.end());
+    if (french) {
+        for (ListFile::Entry& entry : read.entries) entry.text = Typography::french(entry.text);
+        for (std::string& repeat : repeats) repeat = Typography::french(repeat);
+    }
 
     ListContents contents;
     for (const ListFile::Fault& fault : read.faults)
@@ -155,10 +171,16 @@ ListContents checkList(const ContentFile& list, std::string_view text, std::stri
         const ListFile::Entry& entry = read.entries[i];
         const std::string at = file + ":" + std::to_string(entry.line) + ": " + name + " entry " + std::to_string(i + 1) + ": ";
         for (const std::string& fault : entryFaults(rules, entry.text)) contents.faults.push_back(at + fault);
+        if (french)
+            for (const std::string& fault : Typography::frenchFaults(entry.text)) contents.faults.push_back(at + fault);
+        if (spelling)
+            for (const std::string& word : spelling->unknownWords(entry.text))
+                contents.faults.push_back(at + "unknown word \"" + word + "\" (mend it, or add it to " +
+                                          spelling->projectList() + " if it is meant)");
         std::vector<std::size_t>& earlier = linesOf[entry.text];
         if (!earlier.empty()) {
             bool allowed = false;
-            for (std::string_view repeat : rules.repeats) allowed = allowed || repeat == entry.text;
+            for (std::string_view repeat : repeats) allowed = allowed || repeat == entry.text;
             if (!allowed)
                 contents.faults.push_back(at + quoted(entry.text) + " already stands at line " +
                                           std::to_string(earlier.front()) + " and is not an allowed repeat");
@@ -169,8 +191,9 @@ ListContents checkList(const ContentFile& list, std::string_view text, std::stri
         earlier.push_back(entry.line);
         contents.entries.push_back(entry.text);
     }
-    for (std::string_view repeat : rules.repeats) {
-        const auto found = linesOf.find(repeat);
+    for (std::size_t r = 0; r < repeats.size(); ++r) {
+        const std::string_view repeat = rules.repeats[r];
+        const auto found = linesOf.find(repeats[r]);
         const std::size_t times = found == linesOf.end() ? 0 : found->second.size();
         if (times < 2)
             contents.faults.push_back(file + ": " + name + ": the allowed repeat " + quoted(repeat) + " stands " +
@@ -179,13 +202,13 @@ ListContents checkList(const ContentFile& list, std::string_view text, std::stri
     return contents;
 }
 
-ListContents readList(const ContentFile& list, const std::string& folder) {
+ListContents readList(const ContentFile& list, const std::string& folder, Spelling* spelling) {
     const std::string path = folder + "/" + std::string(list.source);
     std::ifstream in(path, std::ios::binary);
     if (!in) return {{}, {path + ": " + std::string(list.info.name) + ": cannot read the file"}};
     std::ostringstream text;
     text << in.rdbuf();
-    return checkList(list, text.str(), path);
+    return checkList(list, text.str(), path, spelling);
 }
 
 ListContents readList(const ListInfo& list, const std::string& folder) {

@@ -7,6 +7,8 @@
 
 #include "Lists.h"
 
+class Spelling;
+
 // Every content list with the rules its entries keep, for the build's check-and-pack step and
 // for native tests, which read the lists from the same text files.
 enum class Shape {
@@ -38,8 +40,14 @@ struct ListContents {
 std::span<const ContentFile> contentFiles();
 // The folder of the writers' files in this source tree.
 std::string contentFolder();
+// The list's language, from its file's folder: "fr", "en", or empty for another folder.
+std::string_view languageOf(const ContentFile& list);
 // The list's entries, read from its file in the folder, with every fault against its rules.
-ListContents readList(const ContentFile& list, const std::string& folder = contentFolder());
+// A French list's entries come with French typography (content/Typography.h), and so do its
+// allowed repeats. Given a spell check of the list's language, an unknown word is a fault too.
+ListContents readList(const ContentFile& list, const std::string& folder = contentFolder(),
+                      Spelling* spelling = nullptr);
 ListContents readList(const ListInfo& list, const std::string& folder = contentFolder());
 // The same for the text of the list's file; where names the file in the faults.
-ListContents checkList(const ContentFile& list, std::string_view text, std::string_view where);
+ListContents checkList(const ContentFile& list, std::string_view text, std::string_view where,
+                       Spelling* spelling = nullptr);

@@ -188,7 +188,8 @@ TEST(DrawGame, SecretsGoFromTypingThroughHandOversToTheEndMessage) {
     app.tap("buttonPerdu");
     EXPECT_EQ(app.text("textDefaut"), "Secret 1");
     app.tap("buttonGagne");
-    const std::string end = "Le jeu est terminé ! Bravo au vainqueur.\n\nMeilleur score, à égalité : Alice et Clice";
+    // With French typography: a narrow no-break space before "!", a no-break space before ":".
+    const std::string end = "Le jeu est terminé\u202f! Bravo au vainqueur.\n\nMeilleur score, à égalité\u00a0: Alice et Clice";
     EXPECT_EQ(app.text("textDefaut"), end);
     EXPECT_TRUE(app.hidden("buttonGagne"));
     EXPECT_TRUE(app.hidden("buttonPerdu"));

@@ -62,7 +62,7 @@ struct Keepers : ::testing::Test {
 
 TEST_F(Keepers, PlayerManagerCountsRoundsAndGivesTheWinToThePlayerWhoseTurnEnds) {
     open(3, true, false, false);
-    EXPECT_EQ(round->text(), "Tour : 1");
+    EXPECT_EQ(round->text(), "Tour\u00a0: 1");  // a no-break space before ":", as French typography has it
     EXPECT_EQ(name->text(), "P1");
     EXPECT_EQ(app->log.lines, (std::vector<std::string>{"P1", "P2", "P3"}));
     EXPECT_FALSE(labels[3]->object().activeSelf());
@@ -79,7 +79,7 @@ TEST_F(Keepers, PlayerManagerCountsRoundsAndGivesTheWinToThePlayerWhoseTurnEnds)
         for (int i = 0; i < 3; ++i) EXPECT_EQ(manager->scores[static_cast<std::size_t>(i)], t.scores[static_cast<std::size_t>(i)]);
     }
     app->step();
-    EXPECT_EQ(round->text(), "Tour : 2");
+    EXPECT_EQ(round->text(), "Tour\u00a0: 2");
     EXPECT_EQ(labels[0]->text(), "1");
     EXPECT_EQ(labels[1]->colour(), manager->colorScoreActualPlayer);
     EXPECT_EQ(labels[0]->colour(), manager->colorScoreOtherPlayers);

@@ -18,6 +18,7 @@
 #include "../shell/OpenURL.h"
 #include "../shell/Setvolume.h"
 #include "../shell/SoundClips.h"
+#include "texts/Texts.h"
 
 namespace {
 
@@ -234,7 +235,7 @@ TEST(HomeTiles, TouchingATileShowsItsDescriptionAndTheShrinkTileFollowsTheLangua
     app.engine().post({app.view.findByName("ChooseGame8"), EventType::PointerEnter, ""});
     app.step();
     EXPECT_TRUE(app.shown("popupDescription"));
-    EXPECT_EQ(app.text("textPopup"), "Défiez vous dans un duel de blagues ! Si tu ris tu perds.");
+    EXPECT_EQ(app.text("textPopup"), Texts::french(Text::game8_description));
     // A game still coming soon: its description, no players menu.
     for (const GameEntry& soon : gameRegistry()) {
         if (soon.built()) continue;

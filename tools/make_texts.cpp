@@ -1,8 +1,11 @@
 // Turns the interface's text tables, one per language, into C++: a key type with one name per
-// text, and the two tables in key order. The build stops, with one line per fault, when a key
-// stands in one table and not the other, when the two languages of a text do not hold the same
-// {placeholders}, or when a table is malformed.
-//   make_texts FRENCH_TABLE ENGLISH_TABLE OUTPUT_DIR   writes OUTPUT_DIR/texts/TextKeys.h and TextTables.cpp
+// text, and the two tables in key order, the French one with French typography. The build
+// stops, with one line per fault, when a key stands in one table and not the other, when the
+// two languages of a text do not hold the same {placeholders}, when a word is unknown to the
+// spell check, or when a table is malformed.
+//   make_texts FRENCH_TABLE ENGLISH_TABLE OUTPUT_DIR SPELLING_DIR
+//     writes OUTPUT_DIR/texts/TextKeys.h and TextTables.cpp; SPELLING_DIR holds the project's
+//     word lists, fr.txt and en.txt (content/spelling)
 //
 // A table: "[key]" on a line of its own, then the text up to the next key (blank lines inside a
 // text are kept, those before the next key dropped). A line starting with "#" is a comment.
@@ -13,6 +16,9 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "../content/Spelling.h"
+#include "../content/Typography.h"
 
 namespace {
 
@@ -85,6 +91,18 @@ Table read(const std::string& path) {
     return table;
 }
 
+// Every word of the table known to the spell check of its language; gives the words checked.
+std::size_t spell(const Table& table, std::string_view language, const std::string& spellingDir) {
+    Spelling spelling(language, spellingDir + "/" + std::string(language) + ".txt");
+    for (const std::string& problem : spelling.problems()) fault(table.path, problem);
+    for (const Entry& entry : table.entries)
+        for (const std::string& word : spelling.unknownWords(entry.text))
+            fault(table.path + ":" + std::to_string(entry.line),
+                  "[" + entry.key + "] unknown word \"" + word + "\" (mend it, or add it to " + spelling.projectList() +
+                      " if it is meant)");
+    return spelling.wordsChecked();
+}
+
 // The names between braces in a text: "{n} joueurs" holds n.
 std::set<std::string> placeholders(const std::string& text) {
     std::set<std::string> names;
@@ -122,12 +140,19 @@ bool writeIfChanged(const std::string& path, const std::string& content) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: make_texts FRENCH_TABLE ENGLISH_TABLE OUTPUT_DIR\n");
+    if (argc != 5) {
+        std::fprintf(stderr, "usage: make_texts FRENCH_TABLE ENGLISH_TABLE OUTPUT_DIR SPELLING_DIR\n");
         return 2;
     }
-    const Table french = read(argv[1]);
+    Table french = read(argv[1]);
     const Table english = read(argv[2]);
+    for (Entry& entry : french.entries) {
+        entry.text = Typography::french(entry.text);
+        for (const std::string& what : Typography::frenchFaults(entry.text))
+            fault(french.path + ":" + std::to_string(entry.line), "[" + entry.key + "] " + what);
+    }
+    const std::size_t frenchWords = spell(french, "fr", argv[4]);
+    const std::size_t englishWords = spell(english, "en", argv[4]);
     for (const Entry& entry : french.entries) {
         const auto other = english.index.find(entry.key);
         if (other == english.index.end()) {
@@ -143,6 +168,7 @@ int main(int argc, char** argv) {
         if (!french.index.count(entry.key))
             fault(french.path, "[" + entry.key + "] is missing (it stands in " + english.path + ")");
     if (faults) return 1;
+    std::printf("Spelling of the interface: %zu French and %zu English words checked\n", frenchWords, englishWords);
 
     std::string keys =
         "// Written by the build from texts/fr.txt and texts/en.txt: edit the tables, not this file.\n"

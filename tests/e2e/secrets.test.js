@@ -58,6 +58,8 @@ async function expectBoard(page, names, scores) {
   }
 }
 
+// French texts as the build writes them: a narrow no-break space (\u202f) before ! ? ;, a
+// no-break space (\u00a0) before :.
 const CASES = [
   {
     language: 'French',
@@ -70,11 +72,11 @@ const CASES = [
     inventedList: 'defautsDeBaseFR',
     answers: ['won', 'lost', 'won'],
     handOver: (name) => `Passe le téléphone à ${name}`,
-    end: 'Le jeu est terminé ! Bravo au vainqueur.',
+    end: 'Le jeu est terminé\u202f! Bravo au vainqueur.',
     texts: {
       toggleCaption: 'Ajouter des secrets au hasard',
       saveSecretCaption: 'Valider mon secret',
-      readyCaption: "C'est moi !",
+      readyCaption: "C'est moi\u202f!",
       wonCaption: 'Bien deviné',
       lostCaption: 'Raté',
       restartCaption: 'Rejouer',
