@@ -170,7 +170,10 @@ mergeInto(LibraryManager.library, {
           }
           case {{{ TDT_CODES.op.Hidden }}}: { // hidden
             var hidden = u8() === 1;
-            if (element && element.hidden !== hidden) element.hidden = hidden;
+            if (element && element.hidden !== hidden) {
+              element.hidden = hidden;
+              TDT.shownChanged = true;
+            }
             break;
           }
           case {{{ TDT_CODES.op.Value }}}: { // value of a form control
@@ -187,6 +190,65 @@ mergeInto(LibraryManager.library, {
       }
     },
 
+    // The window on top takes the focus when it opens, keeps Tab inside it, and gives the focus
+    // back to what had it when it closes. Windows are the page's dialogs; the top one is the
+    // last shown of the highest layer.
+    topWindow: function () {
+      var top = null;
+      var topLayer = -Infinity;
+      document.querySelectorAll('#app [role="dialog"]').forEach(function (dialog) {
+        if (dialog.getClientRects().length === 0) return;
+        var layer = 0;
+        for (var at = dialog; at && at.id !== 'app'; at = at.parentElement) {
+          var z = parseInt(getComputedStyle(at).zIndex, 10);
+          if (!isNaN(z)) { layer = z; break; }
+        }
+        if (layer >= topLayer) { top = dialog; topLayer = layer; }
+      });
+      return top;
+    },
+
+    focusables: function (within) {
+      return Array.prototype.filter.call(
+        within.querySelectorAll('button, input, select, textarea, a[href], [tabindex]:not([tabindex="-1"])'),
+        function (element) { return !element.disabled && element.getClientRects().length > 0; });
+    },
+
+    followWindows: function () {
+      var top = TDT.topWindow();
+      var open = TDT.openWindows || (TDT.openWindows = []);
+      // Windows that closed give the focus back to what had it before them.
+      while (open.length && (open[open.length - 1].dialog !== top) &&
+             (!open[open.length - 1].dialog.isConnected || open[open.length - 1].dialog.getClientRects().length === 0)) {
+        var closed = open.pop();
+        var back = closed.opener;
+        if (back && back.isConnected && back.getClientRects().length > 0) back.focus({ preventScroll: true });
+        else if (document.activeElement && closed.dialog.contains(document.activeElement)) document.activeElement.blur();
+      }
+      if (!top || (open.length && open[open.length - 1].dialog === top)) return;
+      open.push({ dialog: top, opener: document.activeElement });
+      var first = TDT.focusables(top)[0];
+      if (!first) {
+        top.setAttribute('tabindex', '-1');
+        first = top;
+      }
+      first.focus({ preventScroll: true });
+    },
+
+    trapTab: function (event) {
+      if (event.key !== 'Tab') return;
+      var top = TDT.topWindow();
+      if (!top) return;
+      var inside = TDT.focusables(top);
+      if (inside.length === 0) { event.preventDefault(); top.focus(); return; }
+      var first = inside[0];
+      var last = inside[inside.length - 1];
+      var at = document.activeElement;
+      if (!top.contains(at)) { event.preventDefault(); first.focus(); }
+      else if (event.shiftKey && at === first) { event.preventDefault(); last.focus(); }
+      else if (!event.shiftKey && at === last) { event.preventDefault(); first.focus(); }
+    },
+
     listen: function (element, id, type) {
       element.addEventListener(TDT.eventNames[type], function () {
         TDT.post(id, type, type === {{{ TDT_CODES.event.Input }}} || type === {{{ TDT_CODES.event.Change }}} ? String(element.value) : '');
@@ -200,6 +262,10 @@ mergeInto(LibraryManager.library, {
         if (length > 0) TDT.apply(pointer, length);
         return length;
       });
+      if (TDT.shownChanged) {
+        TDT.shownChanged = false;
+        TDT.followWindows();
+      }
       if (TDT.dead) return;
       if (size > 0 && !TDT.started) {
         TDT.started = true;
@@ -240,6 +306,7 @@ mergeInto(LibraryManager.library, {
         });
       });
       TDT.claimed = null;
+      TDT.followWindows();
       if (typeof tdtHoldTap === 'function') {
         document.removeEventListener('click', tdtHoldTap, true);
         tdtHeldTaps.splice(0).forEach(function (id) {
@@ -262,6 +329,7 @@ mergeInto(LibraryManager.library, {
     TDT.takeOver();
     document.addEventListener('keydown', function (event) {
       if (event.key === 'Escape') TDT.back(0);
+      TDT.trapTab(event);
     });
     window.addEventListener('popstate', TDT.popped);
     requestAnimationFrame(TDT.frame);
