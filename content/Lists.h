@@ -27,4 +27,5 @@ inline constexpr ListInfo words_FR{"words_FR", 312};
 inline constexpr ListInfo words_EN{"words_EN", 297};
 inline constexpr ListInfo defautsDeBaseFR{"defautsDeBaseFR", 43};
 inline constexpr ListInfo defautsDeBaseEN{"defautsDeBaseEN", 43};
+inline constexpr ListInfo gages{"gages", 314};  // the dares, French in both languages
 }  // namespace Lists

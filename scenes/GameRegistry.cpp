@@ -5,6 +5,7 @@
 #include "../shell/SceneNames.h"
 
 // Each landed game describes itself in its folder.
+const GameDescriptor& daresGame();
 const GameDescriptor& adjectivesGame();
 const GameDescriptor& charactersGame();
 const GameDescriptor& secretsGame();
@@ -25,7 +26,8 @@ std::vector<std::string> GameEntry::files() const {
     if (game)
         for (const GameList& list : game->lists) {
             files.push_back(list.french.file());
-            files.push_back(list.english.file());
+            // A list the two languages share (the dares) is fetched once.
+            if (list.english.name != list.french.name) files.push_back(list.english.file());
         }
     return files;
 }
@@ -34,7 +36,7 @@ std::span<const GameEntry> gameRegistry() {
     static const std::array<GameEntry, 14> games{{
         soon(1, game(1), Text::game1_title, Text::game1_line, Text::game1_description),
         soon(2, game(2), Text::game2_title, Text::game2_line, Text::game2_description),
-        soon(3, game(3), Text::game3_title, Text::game3_line, Text::game3_description),
+        {3, game(3), Text::game3_title, Text::game3_line, Text::game3_description, &daresGame()},
         soon(4, game(4), Text::game4_title, Text::game4_line, Text::game4_description),
         {5, game(5), Text::game5_title, Text::game5_line, Text::game5_description, &adjectivesGame()},
         {6, game(6), Text::game6_title, Text::game6_line, Text::game6_description, &charactersGame()},
