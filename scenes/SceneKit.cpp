@@ -102,7 +102,6 @@ ScoreBoardParts scoreBoard(SceneObject& parent, LanguageManager& language, bool 
         if (!withButtons) continue;
         Button& point = button(board, "buttonScores" + n, "score-button", {});
         point.object().addComponent<Label>("+1");
-        accessibleName(point, language, Text::score_point, {{"n", n}});
         parts.buttons[static_cast<std::size_t>(i)] = &point.object();
     }
     return parts;

@@ -2,6 +2,7 @@
 
 #include "../engine/AudioSource.h"
 #include "../engine/SceneObject.h"
+#include "../engine/StackedWindow.h"
 #include "../engine/widgets/Button.h"
 #include "../engine/widgets/Label.h"
 #include "../engine/widgets/VolumeDial.h"
@@ -25,6 +26,7 @@ void buildMusicObject(SceneObject& root) {
 MusicController& buildSoundControls(SceneObject& bar, SceneObject& root, LanguageManager& language) {
     SceneObject& panel = box(root, "soundPanel", "sound-panel");
     panel.setActive(false);
+    panel.addComponent<StackedWindow>();
     auto& music = panel.addComponent<MusicController>();
     auto& toggle = bar.addComponent<ShowHideFunction>();
     iconButton(bar, "SoundMenu", "", "img/sound-on.svg", language, Text::sound_menu,

@@ -3,24 +3,23 @@
 #include <string>
 #include <vector>
 
-#include "../content/Lists.h"
-#include "../engine/PackedList.h"
+#include <algorithm>
+#include <map>
+
+#include "../content/ContentFiles.h"
 #include "../engine/World.h"
 #include "../games/dares/Game3Controller.h"
 #include "../platform/headless/HeadlessApp.h"
 
 namespace {
 
-// The dares game launched from its tile by players named Alice, Blice, Clice... with a list of
-// dares of the game's length whose entry i reads "dare i".
+// The dares game launched from its tile by players named Alice, Blice, Clice..., with the dares
+// as the app packs them.
 struct DaresGame : ::testing::Test {
     HeadlessApp app;
-    std::vector<std::string> dares;
+    std::vector<std::string> dares = readList(Lists::gages).entries;
 
     void SetUp() override {
-        for (std::size_t i = 0; i < Lists::gages.count; ++i) dares.push_back("dare " + std::to_string(i));
-        std::vector<std::string_view> views(dares.begin(), dares.end());
-        app.fetcher.files[Lists::gages.file()] = PackedList::pack(views);
         app.returningUser();
         app.store.setInt("Tutorial3", 1);
     }
@@ -38,7 +37,43 @@ struct DaresGame : ::testing::Test {
     Game3Controller& game() { return *app.engine().world().findComponent<Game3Controller>(); }
 };
 
+const std::string meetingText = "RENCONTRE ! Tout le monde trinque et boit une gorgée !";
+
 }  // namespace
+
+TEST(DaresList, HoldsItsTextsAsOftenAsTheGameDrawsThem) {
+    const ListContents list = readList(Lists::gages);
+    EXPECT_TRUE(list.faults.empty()) << list.faults.front();
+    std::map<std::string, std::size_t> times;
+    for (const std::string& dare : list.entries) ++times[dare];
+    std::map<std::size_t, std::size_t> textsStanding;
+    std::size_t endingInSpaces = 0;
+    for (const auto& [dare, count] : times) ++textsStanding[count];
+    for (const std::string& dare : list.entries) endingInSpaces += dare.ends_with(' ');
+    EXPECT_EQ(list.entries.size(), 314u);
+    EXPECT_EQ(times.size(), 263u);
+    EXPECT_EQ(textsStanding, (std::map<std::size_t, std::size_t>{{1, 219}, {2, 41}, {3, 1}, {4, 1}, {6, 1}}));
+    EXPECT_EQ(times[meetingText], 6u);
+    EXPECT_EQ(endingInSpaces, 14u);
+}
+
+TEST(DaresList, TheCheckRefusesADareStandingMoreOftenOrSpacesBeyondTwo) {
+    const ContentFile rules{Lists::gages, "fr/gages.txt", {4, Shape::Text, 1, 50, {}, {{2, 1}}, 1}};
+    struct Case {
+        const char* name;
+        std::string text;
+        bool ok;
+    };
+    for (const Case& c : {Case{"as the rules say", "Bois.\nBois.\nDanse.\nChante. \n", true},
+                          {"one text three times", "Bois.\nBois.\nBois.\nChante. \n", false},
+                          {"no text twice", "Bois.\nRis.\nDanse.\nChante. \n", false},
+                          {"three spaces at the end", "Bois.\nBois.\nDanse.\nChante.   \n", false},
+                          {"no entry ending in a space", "Bois.\nBois.\nDanse.\nChante.\n", false},
+                          {"a space at the start", "Bois.\nBois.\nDanse.\n Chante. \n", false}}) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(checkList(rules, c.text, "gages.txt").faults.empty(), c.ok);
+    }
+}
 
 TEST_F(DaresGame, TheFirstDareIsDrawnBeforeTheRosterAndShowsWithPlayerOne) {
     const int last = static_cast<int>(dares.size()) - 1;
@@ -46,14 +81,16 @@ TEST_F(DaresGame, TheFirstDareIsDrawnBeforeTheRosterAndShowsWithPlayerOne) {
     launch(3);
     EXPECT_EQ(app.text("textGages"), dares.back());
     EXPECT_EQ(app.text("textNamePlayer"), "Alice");
-    EXPECT_EQ(game().gages().size(), Lists::gages.count);
+    EXPECT_EQ(game().gages(), dares);
 }
 
 TEST_F(DaresGame, TwoPlayersAlternateWithADareEachTurnAndTheSameDareMayComeAgain) {
     app.random.script({5});
     launch(2);
-    app.random.script({7, 7, 0});
-    for (const auto& [player, dare] : {std::pair{"Blice", 7}, {"Alice", 7}, {"Blice", 0}}) {
+    // The meeting text stands six times: two draws of it in a row are two equal dares.
+    const auto meeting = static_cast<int>(std::find(dares.begin(), dares.end(), meetingText) - dares.begin());
+    app.random.script({meeting, meeting, 0});
+    for (const auto& [player, dare] : {std::pair{"Blice", meeting}, {"Alice", meeting}, {"Blice", 0}}) {
         app.tap("NextPlayer");
         EXPECT_EQ(app.text("textNamePlayer"), player);
         EXPECT_EQ(app.text("textGages"), dares[static_cast<std::size_t>(dare)]);

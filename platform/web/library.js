@@ -92,7 +92,7 @@ mergeInto(LibraryManager.library, {
       }
     },
 
-    eventNames: { 1: 'click', 2: 'input', 3: 'change', 4: 'pointerenter' },
+    eventNames: {{{ JSON.stringify(TDT_CODES.eventName) }}},
 
     forget: function (element) {
       var all = [element].concat(Array.prototype.slice.call(element.querySelectorAll('*')));
@@ -102,7 +102,8 @@ mergeInto(LibraryManager.library, {
       }
     },
 
-    // Applies one frame of changes; see DomView.cpp for the layout.
+    // Applies one frame of changes; see DomView.cpp for the layout. The codes are DomView's,
+    // from platform/web/DomOps.def (TDT_CODES is made by the build from it).
     apply: function (pointer, size) {
       var view = new DataView(HEAPU8.buffer, pointer, size);
       var at = 0;
@@ -119,7 +120,7 @@ mergeInto(LibraryManager.library, {
         var id = u32();
         var element = TDT.elements.get(id);
         switch (op) {
-          case 1: { // create, or take over the element the page came with
+          case {{{ TDT_CODES.op.Create }}}: { // create, or take over the element the page came with
             var tag = text();
             var created = TDT.prerendered && TDT.prerendered.get(id);
             if (created && created.tagName.toLowerCase() === tag) {
@@ -132,48 +133,48 @@ mergeInto(LibraryManager.library, {
             TDT.ids.set(created, id);
             break;
           }
-          case 2: { // append; an element taken over from the page is already in place
+          case {{{ TDT_CODES.op.Append }}}: { // append; an element taken over from the page is already in place
             var parent = TDT.elements.get(u32());
             if (parent && element && !(TDT.claimed && TDT.claimed.has(element) && element.parentNode === parent)) {
               parent.appendChild(element);
             }
             break;
           }
-          case 3: // remove
+          case {{{ TDT_CODES.op.Remove }}}: // remove
             if (element) { TDT.forget(element); element.remove(); }
             break;
-          case 4: { // text, always as text; the same text is left alone, so nothing is laid out again
+          case {{{ TDT_CODES.op.Text }}}: { // text, always as text; the same text is left alone, so nothing is laid out again
             var content = text();
             if (element && element.textContent !== content) element.textContent = content;
             break;
           }
-          case 5: { // attribute
+          case {{{ TDT_CODES.op.Attribute }}}: { // attribute
             var name = text(), value = text();
             // Event handler attributes would run text as code; the engine never sets them.
             if (element && !/^on/i.test(name) && element.getAttribute(name) !== value) element.setAttribute(name, value);
             break;
           }
-          case 6: { // class
+          case {{{ TDT_CODES.op.Class }}}: { // class
             var className = text(), on = u8();
             if (element) element.classList.toggle(className, on === 1);
             break;
           }
-          case 7: { // style
+          case {{{ TDT_CODES.op.Style }}}: { // style
             var property = text(), styleValue = text();
             if (element) element.style.setProperty(property, styleValue);
             break;
           }
-          case 8: { // hidden
+          case {{{ TDT_CODES.op.Hidden }}}: { // hidden
             var hidden = u8() === 1;
             if (element && element.hidden !== hidden) element.hidden = hidden;
             break;
           }
-          case 9: { // value of a form control
+          case {{{ TDT_CODES.op.Value }}}: { // value of a form control
             var formValue = text();
             if (element && element.value !== formValue) element.value = formValue;
             break;
           }
-          case 10: { // listen
+          case {{{ TDT_CODES.op.Listen }}}: { // listen
             var type = u8();
             if (element) TDT.listen(element, id, type);
             break;
@@ -184,7 +185,7 @@ mergeInto(LibraryManager.library, {
 
     listen: function (element, id, type) {
       element.addEventListener(TDT.eventNames[type], function () {
-        TDT.post(id, type, type === 2 || type === 3 ? String(element.value) : '');
+        TDT.post(id, type, type === {{{ TDT_CODES.event.Input }}} || type === {{{ TDT_CODES.event.Change }}} ? String(element.value) : '');
       });
     },
 
