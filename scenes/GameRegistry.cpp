@@ -5,6 +5,7 @@
 #include "../shell/SceneNames.h"
 
 // Each landed game describes itself in its folder.
+const GameDescriptor& syllablesGame();
 const GameDescriptor& daresGame();
 const GameDescriptor& adjectivesGame();
 const GameDescriptor& charactersGame();
@@ -34,7 +35,7 @@ std::vector<std::string> GameEntry::files() const {
 
 std::span<const GameEntry> gameRegistry() {
     static const std::array<GameEntry, 14> games{{
-        soon(1, game(1), Text::game1_title, Text::game1_line, Text::game1_description),
+        {1, game(1), Text::game1_title, Text::game1_line, Text::game1_description, &syllablesGame()},
         soon(2, game(2), Text::game2_title, Text::game2_line, Text::game2_description),
         {3, game(3), Text::game3_title, Text::game3_line, Text::game3_description, &daresGame()},
         soon(4, game(4), Text::game4_title, Text::game4_line, Text::game4_description),
