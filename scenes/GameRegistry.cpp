@@ -6,6 +6,7 @@
 
 // Each landed game describes itself in its folder.
 const GameDescriptor& syllablesGame();
+const GameDescriptor& themeLetterGame();
 const GameDescriptor& daresGame();
 const GameDescriptor& adjectivesGame();
 const GameDescriptor& charactersGame();
@@ -36,7 +37,7 @@ std::vector<std::string> GameEntry::files() const {
 std::span<const GameEntry> gameRegistry() {
     static const std::array<GameEntry, 14> games{{
         {1, game(1), Text::game1_title, Text::game1_line, Text::game1_description, &syllablesGame()},
-        soon(2, game(2), Text::game2_title, Text::game2_line, Text::game2_description),
+        {2, game(2), Text::game2_title, Text::game2_line, Text::game2_description, &themeLetterGame()},
         {3, game(3), Text::game3_title, Text::game3_line, Text::game3_description, &daresGame()},
         soon(4, game(4), Text::game4_title, Text::game4_line, Text::game4_description),
         {5, game(5), Text::game5_title, Text::game5_line, Text::game5_description, &adjectivesGame()},
