@@ -41,7 +41,7 @@ void build(const GameScreen& screen) {
 
     // A found or missed song ends the turn: the countdown stops, the point (if any) goes to the
     // player whose turn it was, and the next player gets a chain drawn for the new round.
-    SceneObject& answers = box(screen.body, "answers", "answers");
+    SceneObject& answers = box(screen.body, "answers", "answers timed-answers");
     auto endTurn = [&players, &syllables, &timer, &music = screen.music](bool won) {
         timer.ResetChrono();
         players.NextPlayer(won);

@@ -24,8 +24,8 @@ using namespace SceneKit;
 namespace {
 
 // The board's geometry, in CSS pixels from its centre (the sheet sizes the board to match).
-constexpr float markerRadius = 92;
-constexpr float tipRadius = 72;
+constexpr float markerRadius = 96;
+constexpr float tipRadius = 58;
 
 // The board: the circle picture, one block of markers per player count (2 to 8), each marker
 // named with its player's number at its place around the circle, clockwise from the top, and
@@ -83,14 +83,14 @@ void build(const GameScreen& screen) {
     gage.themeTexte = &label(challenge, "themeTexte", "", "challenge-theme");
     bilingual(challenge, language, "letterCaption", Text::game2_letter, "card-caption");
     gage.lettreTexte = &label(challenge, "lettreTexte", "", "challenge-letter");
-    SceneObject& chrono = box(body(panel), "chrono", "chrono");
+    SceneObject& chrono = box(body(panel), "chrono", "chrono in-window");
     timer.chronoText = &label(chrono, "chronoText", "", "chrono-text");
     timer.timeUp = &bilingualText(chrono, language, "timeUp", Text::game2_time_up, "time-up").object();
     timer.timeUp->setActive(false);
 
     // An answer scores the designated player (a win counts once per stop of the needle), puts
     // the answers away with the countdown and closes the window.
-    SceneObject& answers = box(body(panel), "answers", "answers");
+    SceneObject& answers = box(body(panel), "answers", "answers timed-answers");
     Button& no = button(answers, "buttonNo", "secondary", {});
     bilingual(no.object(), language, "noCaption", Text::game2_no);
     Button& yes = button(answers, "buttonYes", "primary", {});
