@@ -332,3 +332,19 @@ TEST_F(Designation, TwoAndEightPlayersUseTheFirstAndLastBlocks) {
         EXPECT_EQ(app->engine().world().findComponent<PlayerManagerGame2>()->blocksNamePlayer[entry], tour->blockActif);
     }
 }
+
+TEST_F(ThemeLetterGame, TheBackKeyClosesTheChallengeFirstAndThenGoesHome) {
+    launch(3);
+    spin(800);
+    ASSERT_TRUE(app.shown("panelGageWindow"));
+    app.pressBack();
+    EXPECT_TRUE(app.hidden("panelGageWindow"));
+    EXPECT_EQ(app.scene(), "Game2");
+    // The next spin puts the unanswered answers away until the arrow stops again.
+    app.random.script({600});
+    app.tap("StartRotation");
+    EXPECT_TRUE(app.hidden("buttonYes"));
+    app.pressBack();
+    app.step(2);
+    EXPECT_EQ(app.scene(), "Home");
+}
