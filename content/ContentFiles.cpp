@@ -44,6 +44,9 @@ std::span<const ContentFile> contentFiles() {
         {Lists::reglesSerieEN, "en/series-actions.txt", {22, Shape::Ending, 8, 80, {}}},
         {Lists::reglesSpecialsFR, "fr/series-special-rules.txt", {14, Shape::Text, 16, 90, {}}},
         {Lists::reglesSpecialsEN, "en/series-special-rules.txt", {14, Shape::Text, 16, 90, {}}},
+        // The dares: 263 different texts, most once, some drawn more often by standing more than
+        // once; "RENCONTRE ! Tout le monde trinque et boit une gorgée !" is the one that stands six times.
+        {Lists::gages, "fr/gages.txt", {314, Shape::Text, 14, 481, {}, {{2, 41}, {3, 1}, {4, 1}, {6, 1}}, 14}},
     };
     return files;
 }
@@ -93,6 +96,18 @@ bool startsWithCapital(std::string_view word) {
            static_cast<unsigned char>(word[1]) <= 0x9E;
 }
 
+std::size_t trailingSpaces(std::string_view entry) {
+    std::size_t spaces = 0;
+    while (spaces < entry.size() && entry[entry.size() - 1 - spaces] == ' ') ++spaces;
+    return spaces;
+}
+
+// Whether the entry ends in the one or two spaces a list may allow.
+bool endsInAllowedSpaces(const ListRules& rules, std::string_view entry) {
+    const std::size_t spaces = trailingSpaces(entry);
+    return rules.endSpaces > 0 && (spaces == 1 || spaces == 2) && spaces < entry.size();
+}
+
 bool blankAtAnEnd(std::string_view entry) {
     auto blank = [](char c) { return c == ' ' || c == '\n' || c == '\t'; };
     return entry.empty() || blank(entry.front()) || blank(entry.back());
@@ -126,8 +141,10 @@ std::vector<std::string> entryFaults(const ListRules& rules, std::string_view en
         if (!entry.starts_with(' ') || blankAtAnEnd(entry.substr(1)))
             found.push_back("an ending starts with one blank and has no other at either end");
         if (!entry.ends_with('.') && !entry.ends_with('?')) found.push_back("an ending ends with \".\" or \"?\"");
-    } else if (blankAtAnEnd(entry)) {
-        found.push_back("blank at an end");
+    } else {
+        const std::string_view text =
+            endsInAllowedSpaces(rules, entry) ? entry.substr(0, entry.size() - trailingSpaces(entry)) : entry;
+        if (blankAtAnEnd(text)) found.push_back("blank at an end");
     }
     if (rules.shape == Shape::Word && !startsWithCapital(entry)) found.push_back("no capital first letter");
     if (rules.shape == Shape::Joke && !isRiddle(entry) && !isDialogue(entry))
@@ -167,6 +184,7 @@ ListContents checkList(const ContentFile& list, std::string_view text, std::stri
                                   " (the count is in content/ContentFiles.cpp)");
 
     std::map<std::string_view, std::vector<std::size_t>> linesOf;  // where each text stood so far
+    std::size_t endSpaces = 0;
     for (std::size_t i = 0; i < read.entries.size(); ++i) {
         const ListFile::Entry& entry = read.entries[i];
         const std::string at = file + ":" + std::to_string(entry.line) + ": " + name + " entry " + std::to_string(i + 1) + ": ";
@@ -178,7 +196,8 @@ ListContents checkList(const ContentFile& list, std::string_view text, std::stri
                 contents.faults.push_back(at + "unknown word \"" + word + "\" (mend it, or add it to " +
                                           spelling->projectList() + " if it is meant)");
         std::vector<std::size_t>& earlier = linesOf[entry.text];
-        if (!earlier.empty()) {
+        if (endsInAllowedSpaces(rules, entry.text)) ++endSpaces;
+        if (!earlier.empty() && rules.standing.empty()) {
             bool allowed = false;
             for (std::string_view repeat : repeats) allowed = allowed || repeat == entry.text;
             if (!allowed)
@@ -190,6 +209,24 @@ ListContents checkList(const ContentFile& list, std::string_view text, std::stri
         }
         earlier.push_back(entry.line);
         contents.entries.push_back(entry.text);
+    }
+    if (endSpaces != rules.endSpaces)
+        contents.faults.push_back(file + ": " + name + ": " + std::to_string(endSpaces) +
+                                  " entries end in one or two spaces, expected " + std::to_string(rules.endSpaces));
+    if (!rules.standing.empty()) {
+        std::map<std::size_t, std::size_t> textsStanding;  // times a text stands -> how many texts
+        for (const auto& [text, lines] : linesOf)
+            if (lines.size() > 1) ++textsStanding[lines.size()];
+        std::map<std::size_t, std::size_t> expected;
+        for (const Standing& standing : rules.standing) expected[standing.times] = standing.texts;
+        if (textsStanding != expected)
+            for (std::size_t times = 2; times <= read.entries.size(); ++times) {
+                const std::size_t found = textsStanding.count(times) ? textsStanding[times] : 0;
+                const std::size_t wanted = expected.count(times) ? expected[times] : 0;
+                if (found != wanted)
+                    contents.faults.push_back(file + ": " + name + ": " + std::to_string(found) + " texts stand " +
+                                              std::to_string(times) + " times, expected " + std::to_string(wanted));
+            }
     }
     for (std::size_t r = 0; r < repeats.size(); ++r) {
         const std::string_view repeat = rules.repeats[r];

@@ -18,11 +18,19 @@ enum class Shape {
     Ending,  // the end of a sentence begun elsewhere: one blank first, a full stop or "?" last
 };
 
+// For a list whose texts repeat by design rather than by exception (the dares): how many
+// different texts stand that many times. {2, 41} reads "41 texts stand twice".
+struct Standing {
+    std::size_t times, texts;
+};
+
 struct ListRules {
     std::size_t count;                      // the entries the list holds
     Shape shape;
     std::size_t minChars, maxChars;         // length in characters, line feeds included
     std::vector<std::string_view> repeats;  // the texts that stand twice in the list, on purpose
+    std::vector<Standing> standing;         // if set, any text may repeat, as often as this says
+    std::size_t endSpaces = 0;              // entries ending in one or two spaces, on purpose
 };
 
 struct ContentFile {

@@ -37,4 +37,5 @@ inline constexpr ListInfo reglesSerieFR{"reglesSerieFR"};
 inline constexpr ListInfo reglesSerieEN{"reglesSerieEN"};
 inline constexpr ListInfo reglesSpecialsFR{"reglesSpecialsFR"};
 inline constexpr ListInfo reglesSpecialsEN{"reglesSpecialsEN"};
+inline constexpr ListInfo gages{"gages"};  // the dares, French in both languages
 }  // namespace Lists

@@ -5,6 +5,9 @@
 #include "../shell/SceneNames.h"
 
 // Each landed game describes itself in its folder.
+const GameDescriptor& syllablesGame();
+const GameDescriptor& themeLetterGame();
+const GameDescriptor& daresGame();
 const GameDescriptor& adjectivesGame();
 const GameDescriptor& charactersGame();
 const GameDescriptor& secretsGame();
@@ -29,7 +32,8 @@ std::vector<std::string> GameEntry::files() const {
     if (game) {
         for (const GameList& list : game->lists) {
             files.push_back(list.french.file());
-            files.push_back(list.english.file());
+            // A list the two languages share (the dares) is fetched once.
+            if (list.english.name != list.french.name) files.push_back(list.english.file());
         }
         files.insert(files.end(), game->files.begin(), game->files.end());
     }
@@ -38,9 +42,9 @@ std::vector<std::string> GameEntry::files() const {
 
 std::span<const GameEntry> gameRegistry() {
     static const std::array<GameEntry, 14> games{{
-        soon(1, game(1), Text::game1_title, Text::game1_line, Text::game1_description),
-        soon(2, game(2), Text::game2_title, Text::game2_line, Text::game2_description),
-        soon(3, game(3), Text::game3_title, Text::game3_line, Text::game3_description),
+        {1, game(1), Text::game1_title, Text::game1_line, Text::game1_description, &syllablesGame()},
+        {2, game(2), Text::game2_title, Text::game2_line, Text::game2_description, &themeLetterGame()},
+        {3, game(3), Text::game3_title, Text::game3_line, Text::game3_description, &daresGame()},
         {4, game(4), Text::game4_title, Text::game4_line, Text::game4_description, &wordGeneratorGame()},
         {5, game(5), Text::game5_title, Text::game5_line, Text::game5_description, &adjectivesGame()},
         {6, game(6), Text::game6_title, Text::game6_line, Text::game6_description, &charactersGame()},
