@@ -27,4 +27,8 @@ inline constexpr ListInfo words_FR{"words_FR", 312};
 inline constexpr ListInfo words_EN{"words_EN", 297};
 inline constexpr ListInfo defautsDeBaseFR{"defautsDeBaseFR", 43};
 inline constexpr ListInfo defautsDeBaseEN{"defautsDeBaseEN", 43};
+inline constexpr ListInfo motsFR{"motsFR", 153};
+inline constexpr ListInfo definitionsFR{"definitionsFR", 153};
+inline constexpr ListInfo motsEN{"motsEN", 373};
+inline constexpr ListInfo definitionsEN{"definitionsEN", 373};
 }  // namespace Lists

@@ -11,6 +11,7 @@ const GameDescriptor& secretsGame();
 const GameDescriptor& jokesGame();
 const GameDescriptor& shrinkGame();
 const GameDescriptor& twoWordsGame();
+const GameDescriptor& voteGame();
 
 namespace {
 using SceneNames::game;
@@ -43,7 +44,7 @@ std::span<const GameEntry> gameRegistry() {
         {9, game(9), Text::game9_title, Text::game9_line, Text::game9_description, &shrinkGame()},
         soon(10, game(10), Text::game10_title, Text::game10_line, Text::game10_description),
         soon(11, game(11), Text::game11_title, Text::game11_line, Text::game11_description),
-        soon(12, game(12), Text::game12_title, Text::game12_line, Text::game12_description),
+        {12, game(12), Text::game12_title, Text::game12_line, Text::game12_description, &voteGame()},
         soon(13, game(13), Text::game13_title, Text::game13_line, Text::game13_description),
         {14, game(14), Text::game14_title, Text::game14_line, Text::game14_description, &twoWordsGame()},
     }};

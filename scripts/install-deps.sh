@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what building and testing need on Debian, skipping what is already there:
-# the compilers and build tools, GoogleTest, emscripten, Chromium for the browser tests, and
-# the npm packages pinned by package-lock.json.
+# the compilers and build tools, GoogleTest, emscripten, Chromium for the browser tests, the
+# dictionaries the content check reads, and the npm packages pinned by package-lock.json.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -19,6 +19,9 @@ need_command chromium chromium
 need_package libgtest-dev
 need_package node-acorn
 need_package fonts-noto-color-emoji
+# The dictionaries the content check looks every word of the definition game up in.
+need_package hunspell-fr-classical
+need_package wordnet-base
 
 if ((${#missing[@]})); then
   echo "Installing: ${missing[*]}"
