@@ -17,24 +17,36 @@ else()
   set(WEB_OPTIMISE ${TDT_WEB_OPTIMISE})
   set(WEB_DEBUG_LINK)
 endif()
-target_compile_options(engine PRIVATE ${WEB_OPTIMISE} -fno-exceptions)
-target_compile_options(games PRIVATE ${WEB_OPTIMISE} -fno-exceptions)
+# Every part of the module is compiled, and the module linked, with these flags; through the
+# engine, which the games and the app link, they reach every target.
+set(WEB_FLAGS ${WEB_OPTIMISE} -fno-exceptions)
+add_library(web_options INTERFACE)
+target_compile_options(web_options INTERFACE ${WEB_FLAGS})
+target_link_options(web_options INTERFACE ${WEB_FLAGS} ${WEB_DEBUG_LINK})
+target_link_libraries(engine PUBLIC web_options)
+
+# The codes of the page boundary, for library.js, from the lists the C++ is compiled from.
+set(PAGE_CODES ${CMAKE_BINARY_DIR}/PageCodes.js)
+set(PAGE_CODE_LISTS ${CMAKE_SOURCE_DIR}/engine/ViewEvents.def ${CMAKE_SOURCE_DIR}/platform/web/DomOps.def)
+add_custom_command(
+  OUTPUT ${PAGE_CODES}
+  COMMAND ${CMAKE_COMMAND} -DOUTPUT=${PAGE_CODES} -DEVENTS=${CMAKE_SOURCE_DIR}/engine/ViewEvents.def
+          -DOPS=${CMAKE_SOURCE_DIR}/platform/web/DomOps.def -P ${CMAKE_SOURCE_DIR}/cmake/PageCodes.cmake
+  DEPENDS ${PAGE_CODE_LISTS} ${CMAKE_SOURCE_DIR}/cmake/PageCodes.cmake
+  COMMENT "Writing the page boundary's codes for library.js")
 
 file(GLOB WEB_PLATFORM_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/web/*.cpp)
-add_executable(app ${WEB_PLATFORM_SOURCES})
-target_compile_options(app PRIVATE ${WEB_OPTIMISE} -fno-exceptions)
+add_executable(app ${WEB_PLATFORM_SOURCES} ${PAGE_CODES})
 target_link_libraries(app PRIVATE games)
 set(WEB_LIBRARY ${CMAKE_SOURCE_DIR}/platform/web/library.js)
 set(WEB_PRE ${CMAKE_SOURCE_DIR}/platform/web/pre.js)
 set_target_properties(app PROPERTIES
   SUFFIX ".js"
   RUNTIME_OUTPUT_DIRECTORY ${SITE_DIR}
-  LINK_DEPENDS "${WEB_LIBRARY};${WEB_PRE}")
+  LINK_DEPENDS "${PAGE_CODES};${WEB_LIBRARY};${WEB_PRE}")
 target_link_options(app PRIVATE
-  ${WEB_OPTIMISE}
-  ${WEB_DEBUG_LINK}
-  -fno-exceptions
-  --js-library ${WEB_LIBRARY}
+  "SHELL:--js-library ${PAGE_CODES}"
+  "SHELL:--js-library ${WEB_LIBRARY}"
   --pre-js ${WEB_PRE}
   -sENVIRONMENT=web
   -sFILESYSTEM=0
@@ -56,13 +68,16 @@ endif()
 # sheet, the packed content, the pre-rendered home screen), and the service worker is stamped
 # with the list of files to keep offline and a version taken from their contents.
 file(GLOB_RECURSE WEB_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/web/*)
-file(GLOB CONTENT_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/content/*)
+file(GLOB_RECURSE CONTENT_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/content/*)
 add_custom_command(
   OUTPUT ${CMAKE_BINARY_DIR}/site.stamp
+  COMMAND ${CMAKE_COMMAND} -E rm -rf ${SITE_DIR}/css
   COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_SOURCE_DIR}/web ${SITE_DIR}
-  COMMAND ${CMAKE_COMMAND} -E rm -f ${SITE_DIR}/sw.js.in
+  COMMAND ${CMAKE_COMMAND} -E rm -f ${SITE_DIR}/sw.js.in ${SITE_DIR}/content-security-policy.txt
   COMMAND ${CMAKE_COMMAND} -DSITE_DIR=${SITE_DIR} -DTEMPLATE=${CMAKE_SOURCE_DIR}/web/index.html
+          -DPOLICY=${CMAKE_SOURCE_DIR}/web/content-security-policy.txt
           -DPACK_CONTENT=${TDT_NATIVE_TOOLS}/pack_content -DPRERENDER_HOME=${TDT_NATIVE_TOOLS}/prerender_home
+          -DCONTENT_DIR=${CMAKE_SOURCE_DIR}/content
           -P ${CMAKE_SOURCE_DIR}/cmake/FinishSite.cmake
   COMMAND ${CMAKE_COMMAND} -DSITE_DIR=${SITE_DIR} -DTEMPLATE=${CMAKE_SOURCE_DIR}/web/sw.js.in
           -P ${CMAKE_SOURCE_DIR}/cmake/StampServiceWorker.cmake

@@ -1,33 +1,45 @@
 #include "ContentFiles.h"
 
-#include <array>
+#include <fstream>
 #include <map>
+#include <sstream>
 
-#include "adjectifsEN.h"
-#include "adjectifsFR.h"
-#include "defautsDeBaseEN.h"
-#include "defautsDeBaseFR.h"
-#include "jokesEN.h"
-#include "jokesFR.h"
-#include "personnagesEN.h"
-#include "personnagesFR.h"
-#include "reglesEN.h"
-#include "reglesFR.h"
-#include "words_EN.h"
-#include "words_FR.h"
+#include "../engine/Utf8.h"
+#include "ListFile.h"
+
+// Every list's file and rules. A writer who adds or removes an entry changes its count here;
+// a text may stand twice in a list only if it is written in that list's repeats. A list's file
+// is content/<language>/<what it holds>.txt.
+std::span<const ContentFile> contentFiles() {
+    static const std::vector<ContentFile> files{
+        // list, file, {count, shape, fewest and most characters, the texts that may stand twice}
+        {Lists::adjectifsFR, "fr/adjectives.txt", {44, Shape::Word, 2, 20, {}}},
+        {Lists::adjectifsEN, "en/adjectives.txt", {43, Shape::Word, 2, 20, {}}},
+        {Lists::personnagesFR, "fr/characters.txt", {143, Shape::Text, 4, 25, {"Astérix", "Pikachu"}}},
+        {Lists::personnagesEN, "en/characters.txt", {144, Shape::Text, 4, 25, {"Harry Potter"}}},
+        {Lists::jokesFR, "fr/jokes.txt", {295, Shape::Joke, 38, 219,
+            {"Pourquoi met-on les crocodiles en prison ?\n\nParce que les crocos dealent."}}},
+        {Lists::jokesEN, "en/jokes.txt", {292, Shape::Joke, 28, 234,
+            {"- Doctor, I feel like a pair of curtains.\n- Well, pull yourself together.",
+             "What do you call a fake noodle?\n\nAn impasta."}}},
+        {Lists::reglesFR, "fr/rules.txt", {71, Shape::Text, 16, 180, {}}},
+        {Lists::reglesEN, "en/rules.txt", {70, Shape::Text, 16, 180, {}}},
+        {Lists::words_FR, "fr/words.txt", {312, Shape::Word, 3, 17,
+            {"Pirate", "Licorne", "Volcan", "Fantôme", "Robot", "Requin", "Momie", "Chocolat", "Pizza"}}},
+        {Lists::words_EN, "en/words.txt", {297, Shape::Word, 3, 17, {"Ghost", "Volcano", "Igloo", "Robot"}}},
+        {Lists::defautsDeBaseFR, "fr/secrets.txt", {43, Shape::Text, 12, 82, {}}},
+        {Lists::defautsDeBaseEN, "en/secrets.txt", {43, Shape::Text, 12, 82, {}}},
+        {Lists::motsFR, "fr/rare-words.txt", {153, Shape::Word, 3, 30, {}}},
+        {Lists::definitionsFR, "fr/definitions.txt", {153, Shape::Text, 6, 140, {}}},
+        {Lists::motsEN, "en/rare-words.txt", {373, Shape::Text, 3, 30, {}}},
+        {Lists::definitionsEN, "en/definitions.txt", {373, Shape::Text, 5, 100, {}}},
+    };
+    return files;
+}
+
+std::string contentFolder() { return TDT_CONTENT_DIR; }
 
 namespace {
-
-const ListRules adjectives{Shape::Word, 2, 20};
-const ListRules characters{Shape::Text, 4, 25};
-const ListRules rules{Shape::Text, 16, 180};
-const ListRules secrets{Shape::Text, 12, 82};
-
-ListRules with(ListRules base, std::size_t repeated, std::size_t riddles = std::numeric_limits<std::size_t>::max()) {
-    base.repeated = repeated;
-    base.riddles = riddles;
-    return base;
-}
 
 std::size_t characterCount(std::string_view text) {
     std::size_t count = 0;
@@ -70,62 +82,98 @@ bool startsWithCapital(std::string_view word) {
            static_cast<unsigned char>(word[1]) <= 0x9E;
 }
 
-}  // namespace
-
-std::span<const ContentFile> contentFiles() {
-    static const std::array files{
-        ContentFile{Lists::adjectifsFR, adjectifsFR, adjectives},
-        ContentFile{Lists::adjectifsEN, adjectifsEN, adjectives},
-        ContentFile{Lists::personnagesFR, personnagesFR, with(characters, 2)},
-        ContentFile{Lists::personnagesEN, personnagesEN, with(characters, 1)},
-        ContentFile{Lists::jokesFR, jokesFR, with({Shape::Joke, 38, 219}, 1, 192)},
-        ContentFile{Lists::jokesEN, jokesEN, with({Shape::Joke, 28, 234}, 2, 126)},
-        ContentFile{Lists::reglesFR, reglesFR, rules},
-        ContentFile{Lists::reglesEN, reglesEN, rules},
-        ContentFile{Lists::words_FR, words_FR, with({Shape::Word, 3, 17}, 9)},
-        ContentFile{Lists::words_EN, words_EN, with({Shape::Word, 3, 17}, 4)},
-        ContentFile{Lists::defautsDeBaseFR, defautsDeBaseFR, secrets},
-        ContentFile{Lists::defautsDeBaseEN, defautsDeBaseEN, secrets},
-    };
-    return files;
+bool blankAtAnEnd(std::string_view entry) {
+    auto blank = [](char c) { return c == ' ' || c == '\n' || c == '\t'; };
+    return entry.empty() || blank(entry.front()) || blank(entry.back());
 }
 
-std::vector<std::string> problems(const ContentFile& list) {
+// An entry's text as a fault quotes it: as it would be written in the table's repeats.
+std::string quoted(std::string_view text) {
+    std::string quote(1, '"');
+    for (char c : text) {
+        if (c == '\n')
+            quote += "\\n";
+        else if (c == '"' || c == '\\')
+            quote += {'\\', c};
+        else
+            quote += c;
+    }
+    quote += '"';
+    return quote;
+}
+
+// What is wrong with one entry on its own, against the list's shape and length.
+std::vector<std::string> entryFaults(const ListRules& rules, std::string_view entry) {
     std::vector<std::string> found;
-    const std::string name(list.info.name);
-    if (list.entries.size() != list.info.count)
-        found.push_back(name + ": " + std::to_string(list.entries.size()) + " entries, expected " +
-                        std::to_string(list.info.count));
-    std::map<std::string_view, int> seen;
-    std::size_t riddles = 0;
-    for (std::size_t i = 0; i < list.entries.size(); ++i) {
-        const std::string_view entry = list.entries[i];
-        const std::string where = name + " entry " + std::to_string(i + 1) + ": ";
-        const std::size_t length = characterCount(entry);
-        if (length < list.rules.minChars || length > list.rules.maxChars)
-            found.push_back(where + std::to_string(length) + " characters, outside " +
-                            std::to_string(list.rules.minChars) + " to " + std::to_string(list.rules.maxChars));
-        if (entry.empty() || entry.front() == ' ' || entry.back() == ' ' || entry.front() == '\n' || entry.back() == '\n')
-            found.push_back(where + "blank at an end");
-        if (list.rules.shape == Shape::Word && !startsWithCapital(entry)) found.push_back(where + "no capital first letter");
-        if (list.rules.shape == Shape::Joke) {
-            if (isRiddle(entry))
-                ++riddles;
-            else if (!isDialogue(entry))
-                found.push_back(where + "neither a riddle nor a dialogue");
-        }
-        ++seen[entry];
-    }
-    std::size_t repeated = 0;
-    for (const auto& [text, times] : seen) {
-        if (times > 2) found.push_back(name + ": \"" + std::string(text) + "\" stands " + std::to_string(times) + " times");
-        if (times == 2) ++repeated;
-    }
-    if (repeated != list.rules.repeated)
-        found.push_back(name + ": " + std::to_string(repeated) + " texts stand twice, expected " +
-                        std::to_string(list.rules.repeated));
-    if (list.rules.riddles != std::numeric_limits<std::size_t>::max() && riddles != list.rules.riddles)
-        found.push_back(name + ": " + std::to_string(riddles) + " riddle jokes, expected " +
-                        std::to_string(list.rules.riddles));
+    if (Utf8::wellFormed(entry) != entry) found.push_back("not valid UTF-8");
+    const std::size_t length = characterCount(entry);
+    if (length < rules.minChars || length > rules.maxChars)
+        found.push_back(std::to_string(length) + " characters, outside " + std::to_string(rules.minChars) + " to " +
+                        std::to_string(rules.maxChars));
+    if (blankAtAnEnd(entry)) found.push_back("blank at an end");
+    if (rules.shape == Shape::Word && !startsWithCapital(entry)) found.push_back("no capital first letter");
+    if (rules.shape == Shape::Joke && !isRiddle(entry) && !isDialogue(entry))
+        found.push_back("neither a riddle nor a dialogue");
     return found;
+}
+
+}  // namespace
+
+ListContents checkList(const ContentFile& list, std::string_view text, std::string_view where) {
+    const ListRules& rules = list.rules;
+    const std::string name(list.info.name);
+    const std::string file(where);
+    const auto layout = rules.shape == Shape::Joke ? ListFile::Layout::Separated : ListFile::Layout::OneALine;
+    ListFile::Contents read = ListFile::parse(text, layout);
+
+    ListContents contents;
+    for (const ListFile::Fault& fault : read.faults)
+        contents.faults.push_back(file + ":" + std::to_string(fault.line) + ": " + name + ": " + fault.what);
+    if (read.entries.size() != rules.count)
+        contents.faults.push_back(file + ": " + name + " holds " + std::to_string(read.entries.size()) +
+                                  " entries, expected " + std::to_string(rules.count) +
+                                  " (the count is in content/ContentFiles.cpp)");
+
+    std::map<std::string_view, std::vector<std::size_t>> linesOf;  // where each text stood so far
+    for (std::size_t i = 0; i < read.entries.size(); ++i) {
+        const ListFile::Entry& entry = read.entries[i];
+        const std::string at = file + ":" + std::to_string(entry.line) + ": " + name + " entry " + std::to_string(i + 1) + ": ";
+        for (const std::string& fault : entryFaults(rules, entry.text)) contents.faults.push_back(at + fault);
+        std::vector<std::size_t>& earlier = linesOf[entry.text];
+        if (!earlier.empty()) {
+            bool allowed = false;
+            for (std::string_view repeat : rules.repeats) allowed = allowed || repeat == entry.text;
+            if (!allowed)
+                contents.faults.push_back(at + quoted(entry.text) + " already stands at line " +
+                                          std::to_string(earlier.front()) + " and is not an allowed repeat");
+            else if (earlier.size() > 1)
+                contents.faults.push_back(at + quoted(entry.text) + " stands a third time, after lines " +
+                                          std::to_string(earlier[0]) + " and " + std::to_string(earlier[1]));
+        }
+        earlier.push_back(entry.line);
+        contents.entries.push_back(entry.text);
+    }
+    for (std::string_view repeat : rules.repeats) {
+        const auto found = linesOf.find(repeat);
+        const std::size_t times = found == linesOf.end() ? 0 : found->second.size();
+        if (times < 2)
+            contents.faults.push_back(file + ": " + name + ": the allowed repeat " + quoted(repeat) + " stands " +
+                                      (times == 0 ? "nowhere" : "once"));
+    }
+    return contents;
+}
+
+ListContents readList(const ContentFile& list, const std::string& folder) {
+    const std::string path = folder + "/" + std::string(list.source);
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return {{}, {path + ": " + std::string(list.info.name) + ": cannot read the file"}};
+    std::ostringstream text;
+    text << in.rdbuf();
+    return checkList(list, text.str(), path);
+}
+
+ListContents readList(const ListInfo& list, const std::string& folder) {
+    for (const ContentFile& file : contentFiles())
+        if (file.info.name == list.name) return readList(file, folder);
+    return {{}, {std::string(list.name) + ": no such list in content/ContentFiles.cpp"}};
 }

@@ -1,6 +1,5 @@
 #pragma once
 #include <cstddef>
-#include <limits>
 #include <span>
 #include <string>
 #include <string_view>
@@ -8,8 +7,8 @@
 
 #include "Lists.h"
 
-// Every content list with the rules its entries keep, for the build's pack-and-check step and
-// for native tests, which read the same packaged files the app fetches.
+// Every content list with the rules its entries keep, for the build's check-and-pack step and
+// for native tests, which read the lists from the same text files.
 enum class Shape {
     Text,  // any text, with no space at either end
     Word,  // a noun or short expression with a capital first letter
@@ -17,19 +16,29 @@ enum class Shape {
 };
 
 struct ListRules {
-    Shape shape = Shape::Text;
-    std::size_t minChars = 1, maxChars = 300;  // length in characters, line feeds included
-    std::size_t repeated = 0;                  // texts that stand twice in the list, on purpose
-    std::size_t riddles = std::numeric_limits<std::size_t>::max();  // riddle jokes, if counted
+    std::size_t count;                      // the entries the list holds
+    Shape shape;
+    std::size_t minChars, maxChars;         // length in characters, line feeds included
+    std::vector<std::string_view> repeats;  // the texts that stand twice in the list, on purpose
 };
 
 struct ContentFile {
     ListInfo info;
-    std::span<const std::string_view> entries;
+    std::string_view source;  // the writer's file, within the content folder: "fr/jokes.txt"
     ListRules rules;
+};
+
+struct ListContents {
+    std::vector<std::string> entries;
+    std::vector<std::string> faults;  // one line each, naming the file, the line and the entry
 };
 
 // Every list of the app.
 std::span<const ContentFile> contentFiles();
-// What is wrong with a list, one line per fault; empty when it keeps its count and rules.
-std::vector<std::string> problems(const ContentFile& list);
+// The folder of the writers' files in this source tree.
+std::string contentFolder();
+// The list's entries, read from its file in the folder, with every fault against its rules.
+ListContents readList(const ContentFile& list, const std::string& folder = contentFolder());
+ListContents readList(const ListInfo& list, const std::string& folder = contentFolder());
+// The same for the text of the list's file; where names the file in the faults.
+ListContents checkList(const ContentFile& list, std::string_view text, std::string_view where);

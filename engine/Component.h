@@ -26,8 +26,8 @@ public:
     virtual void update() {}
     // Runs once when the component's object is destroyed.
     virtual void onDestroy() {}
-    // Whether the component answers the back key while its object is shown; the browser then
-    // keeps the phone's back button inside the app.
+    // Whether the component answers the back key while its object is shown and no window is
+    // open (a game goes home); the browser then keeps the phone's back button inside the app.
     virtual bool wantsBackKey() const { return false; }
 
     // Whether the component has been attached to an object yet.

@@ -6,7 +6,7 @@ Engine::Engine(Services& services, View& view, SceneRegistry scenes)
     : services_(services),
       view_(view),
       scenes_(std::move(scenes), world_, services.fetcher, services.log),
-      context_{services, input_, clock_, world_, scenes_} {
+      context_{services, input_, clock_, world_, scenes_, windows_} {
     world_.setContext(context_);
 }
 
@@ -25,11 +25,16 @@ void Engine::step() {
         // components whose start step has run.
         world_.runPendingStarts();
         world_.dispatch(event);
+        windows_.update();
     }
+    // The back key closes the window on top; with none open, it is the scene's (a game goes
+    // home) or, if nothing wants it, the system's.
+    if (input_.backKeyDown() && windows_.closeTop()) input_.consumeBackKey();
     world_.runFrame();
     // A new scene is first drawn as its start steps leave it: its language, names and card.
     if (scenes_.endOfFrame()) world_.runPendingStarts();
-    services_.backKeyTrap.setCatchBackKey(world_.wantsBackKey());
+    windows_.update();
+    services_.backKeyTrap.setCatchBackKey(!windows_.empty() || world_.wantsBackKey());
     // Drawing first moves surviving objects out of a scene before its elements are removed.
     world_.render(view_);
     world_.removeDestroyed(view_);

@@ -7,11 +7,12 @@
 #include "Input.h"
 #include "SceneManager.h"
 #include "View.h"
+#include "WindowStack.h"
 #include "World.h"
 
 // Runs the app: queues page events and key presses, then steps fixed frames. One step handles
-// the queued events, runs the components, applies removals and scene loads, and pushes the
-// frame's changes to the view.
+// the queued events, gives a press of the back key to the window on top, runs the components,
+// applies removals and scene loads, and pushes the frame's changes to the view.
 class Engine {
 public:
     Engine(Services& services, View& view, SceneRegistry scenes);
@@ -33,12 +34,15 @@ public:
     SceneManager& scenes() { return scenes_; }
     // The frame clock.
     const FrameClock& clock() const { return clock_; }
+    // The windows open.
+    const WindowStack& windows() const { return windows_; }
 
 private:
     Services& services_;
     View& view_;
     Input input_;
     FrameClock clock_;
+    WindowStack windows_;
     World world_;
     SceneManager scenes_;
     EngineContext context_;

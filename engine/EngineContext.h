@@ -12,6 +12,7 @@ class Input;
 struct FrameClock;
 class World;
 class SceneManager;
+class WindowStack;
 
 // The platform services one engine runs with. Components reach them through the engine
 // context, never through globals, so that tests can replace each one.
@@ -26,12 +27,13 @@ struct Services {
     BackKeyTrap& backKeyTrap;
 };
 
-// Everything a component may use: the services, this frame's input and time, the scene tree
-// and scene loading.
+// Everything a component may use: the services, this frame's input and time, the scene tree,
+// scene loading and the windows open.
 struct EngineContext {
     Services& services;
     Input& input;
     const FrameClock& clock;
     World& world;
     SceneManager& scenes;
+    WindowStack& windows;
 };

@@ -5,8 +5,8 @@ class Input {
 public:
     // True if the back key (Escape, or the phone's back button) went down during this frame.
     bool backKeyDown() const { return backKeyDown_; }
-    // Takes this frame's press of the back key, so that one press does one thing: true for the
-    // first caller in the frame a press came, false for later callers.
+    // Takes this frame's press of the back key, so that one press does one thing: true if a
+    // press came this frame and neither a window nor an earlier caller took it.
     bool consumeBackKey() {
         const bool down = backKeyDown_;
         backKeyDown_ = false;

@@ -6,9 +6,9 @@
 
 namespace PackedList {
 
-std::string pack(std::span<const std::string_view> entries) {
+std::string pack(std::span<const std::string> entries) {
     std::string file = std::to_string(entries.size()) + "\n";
-    for (std::string_view entry : entries) {
+    for (const std::string& entry : entries) {
         file += std::to_string(entry.size());
         file += '\n';
         file += entry;
@@ -30,10 +30,12 @@ std::optional<std::size_t> number(std::string_view& rest) {
 }
 }  // namespace
 
-std::optional<std::vector<std::string>> parse(std::string_view file, std::size_t expectedCount) {
+std::optional<std::vector<std::string>> parse(std::string_view file) {
     std::string_view rest = file;
     const auto count = number(rest);
-    if (!count || *count != expectedCount) return std::nullopt;
+    // Every entry takes at least three bytes (a length, its line feed and the text's), so a
+    // count the file cannot hold is damage, caught before any room is set aside for it.
+    if (!count || *count > rest.size() / 3) return std::nullopt;
     std::vector<std::string> entries;
     entries.reserve(*count);
     for (std::size_t i = 0; i < *count; ++i) {

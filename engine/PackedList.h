@@ -10,8 +10,8 @@
 // next. The game reads it once its file has arrived.
 namespace PackedList {
 // The file for the entries.
-std::string pack(std::span<const std::string_view> entries);
-// The entries of a file, made well-formed; nothing if the file is malformed or does not hold
-// exactly expectedCount entries.
-std::optional<std::vector<std::string>> parse(std::string_view file, std::size_t expectedCount);
+std::string pack(std::span<const std::string> entries);
+// The entries of a file, as many as its first line says, made well-formed; nothing if the file
+// is malformed.
+std::optional<std::vector<std::string>> parse(std::string_view file);
 }  // namespace PackedList

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Widget.h"
 #include "World.h"
 
 SceneObject::SceneObject(World& world, std::string name, SceneObject* parent)
@@ -27,6 +28,7 @@ void SceneObject::setParent(SceneObject& parent) {
     parent_ = &parent;
     parent.children_.push_back(std::move(self));
     world_->reattached(*this);
+    world_->treeChanged();
 }
 
 bool SceneObject::activeInHierarchy() const {
@@ -40,6 +42,7 @@ void SceneObject::setActive(bool active) {
     active_ = active;
     activeChanged_ = true;
     requestRender();
+    world_->treeChanged();
 }
 
 SceneObject& SceneObject::setClass(std::string_view name, bool on) {
@@ -84,6 +87,7 @@ void SceneObject::destroy() {
     if (destroyed_) return;
     markDestroyed();
     world_->scheduleRemoval(*this);
+    world_->treeChanged();
 }
 
 void SceneObject::markDestroyed() {
@@ -101,7 +105,9 @@ void SceneObject::requestRender() {
 void SceneObject::attach(std::unique_ptr<Component> component) {
     component->object_ = this;
     Component& added = *component;
+    if (auto* widget = dynamic_cast<Widget*>(&added)) widgets_.push_back(widget);
     components_.push_back(std::move(component));
     requestRender();
+    world_->treeChanged();
     world_->componentAdded(added);
 }

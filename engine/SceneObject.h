@@ -8,6 +8,7 @@
 #include "View.h"
 
 class Component;
+class Widget;
 class World;
 
 // A point or offset on screen, in CSS pixels.
@@ -69,6 +70,8 @@ public:
     T* getComponent() const;
     // The components, in the order added.
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    // The components that are widgets, in the order added; known from when each is attached.
+    const std::vector<Widget*>& widgets() const { return widgets_; }
 
     // The first descendant with this name, depth first, or null.
     SceneObject* findDescendant(std::string_view name) const;
@@ -94,6 +97,7 @@ private:
     SceneObject* parent_;
     std::vector<std::unique_ptr<SceneObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;
+    std::vector<Widget*> widgets_;
     bool active_ = true;
     bool destroyed_ = false;
 

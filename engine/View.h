@@ -6,8 +6,12 @@
 // Identifies one element of the page; 0 is the page's app root.
 using ElementId = std::uint32_t;
 
-// Kinds of page events the engine listens for.
-enum class EventType : std::uint8_t { Tap = 1, Input = 2, Change = 3, PointerEnter = 4 };
+// Kinds of page events the engine listens for; their codes cross to the page.
+enum class EventType : std::uint8_t {
+#define VIEW_EVENT(name, code, domEvent) name = code,
+#include "ViewEvents.def"
+#undef VIEW_EVENT
+};
 
 // The one seam between the engine and whatever shows the scenes: the browser's DOM in the app,
 // a recording tree in native tests. Text is always set as text, never parsed as markup.

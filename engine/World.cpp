@@ -26,10 +26,25 @@ static SceneObject* findIn(SceneObject& root, std::string_view name) {
     return nullptr;
 }
 
+// How many shown objects under root are named name.
+static int countIn(const SceneObject& root, std::string_view name) {
+    if (root.destroyed() || !root.activeSelf()) return 0;
+    int count = root.name() == name ? 1 : 0;
+    for (const auto& child : root.children()) count += countIn(*child, name);
+    return count;
+}
+
 SceneObject* World::find(std::string_view name) const {
+    SceneObject* found = nullptr;
     for (const auto& child : persistent_->children())
-        if (SceneObject* found = findIn(*child, name)) return found;
-    return findIn(*scene_, name);
+        if ((found = findIn(*child, name))) break;
+    if (!found) found = findIn(*scene_, name);
+    if (found && duplicateNameReport_) {
+        int count = countIn(*scene_, name);
+        for (const auto& child : persistent_->children()) count += countIn(*child, name);
+        if (count > 1) duplicateNameReport_(name);
+    }
+    return found;
 }
 
 SceneObject* World::objectForElement(ElementId element) const {
@@ -57,42 +72,57 @@ void World::replaceScene(std::string name, const std::function<void(SceneObject&
         if (!component->object().destroyed()) component->awake();
 }
 
-std::vector<Component*> World::liveComponents() const {
-    std::vector<Component*> found;
+// One walk of the component list; while any runs, the list stays as it is.
+struct World::Walk {
+    explicit Walk(World& world) : world(world), components(world.shownComponents()) { ++world.walks_; }
+    ~Walk() { --world.walks_; }
+    World& world;
+    const std::vector<Component*>& components;
+};
+
+const std::vector<Component*>& World::shownComponents() {
+    if (!componentsChanged_ || walks_ > 0) return components_;
+    componentsChanged_ = false;
+    components_.clear();
     std::vector<SceneObject*> stack{scene_.get(), persistent_.get()};
     while (!stack.empty()) {
         SceneObject* object = stack.back();
         stack.pop_back();
         if (object->destroyed() || !object->activeSelf()) continue;
-        for (const auto& component : object->components()) found.push_back(component.get());
+        for (const auto& component : object->components()) components_.push_back(component.get());
         const auto& children = object->children();
         for (auto it = children.rbegin(); it != children.rend(); ++it) stack.push_back(it->get());
     }
-    return found;
+    return components_;
+}
+
+// Whether the component's object is shown now: the list may still hold an object that a
+// component hid or destroyed earlier in the walk.
+static bool shownNow(const Component& component) {
+    return !component.object().destroyed() && component.object().activeInHierarchy();
 }
 
 void World::runFrame() {
-    // Components added during this frame wait for the next one; the tree is walked from a
-    // snapshot, and a component destroyed meanwhile is skipped.
-    auto shownNow = [](Component* c) { return !c->object().destroyed() && c->object().activeInHierarchy(); };
-    std::vector<Component*> components = liveComponents();
-    for (Component* component : components)
-        if (!component->started() && shownNow(component)) component->runStart();
-    for (Component* component : components)
-        if (component->started() && shownNow(component)) component->update();
-    for (Component* component : components)
-        if (shownNow(component)) component->tickSequences();
+    // The three passes read one list: components added during this frame wait for the next.
+    const Walk walk(*this);
+    for (Component* component : walk.components)
+        if (!component->started() && shownNow(*component)) component->runStart();
+    for (Component* component : walk.components)
+        if (component->started() && shownNow(*component)) component->update();
+    for (Component* component : walk.components)
+        if (shownNow(*component)) component->tickSequences();
 }
 
 void World::runPendingStarts() {
-    for (Component* component : liveComponents())
-        if (!component->started() && !component->object().destroyed() && component->object().activeInHierarchy())
-            component->runStart();
+    const Walk walk(*this);
+    for (Component* component : walk.components)
+        if (!component->started() && shownNow(*component)) component->runStart();
 }
 
-bool World::wantsBackKey() const {
-    for (Component* component : liveComponents())
-        if (component->object().activeInHierarchy() && component->wantsBackKey()) return true;
+bool World::wantsBackKey() {
+    const Walk walk(*this);
+    for (Component* component : walk.components)
+        if (shownNow(*component) && component->wantsBackKey()) return true;
     return false;
 }
 
@@ -101,9 +131,7 @@ void World::dispatch(const ViewEvent& event) {
     if (!object || object->destroyed()) return;
     const bool shown = object->activeInHierarchy();
     // Copy the list first: a handler may add components to its own object.
-    std::vector<Widget*> widgets;
-    for (const auto& component : object->components())
-        if (auto* widget = dynamic_cast<Widget*>(component.get())) widgets.push_back(widget);
+    const std::vector<Widget*> widgets = object->widgets();
     for (Widget* widget : widgets) {
         if (object->destroyed()) break;
         // An event from a control hidden earlier in the same frame (a slider moved as its
@@ -123,6 +151,7 @@ static void runDestroyHooks(SceneObject& object) {
 void World::removeDestroyed(View& view) {
     std::vector<ElementId> removals;
     removals.swap(removals_);
+    if (!removals.empty()) treeChanged();
     for (ElementId id : removals) {
         SceneObject* object = objectForElement(id);
         if (!object) continue;  // already gone with an ancestor
@@ -148,9 +177,8 @@ void World::ensureCreated(SceneObject& object, View& view) {
     if (object.parent()) ensureCreated(*object.parent(), view);
     const char* tag = "div";
     int priority = 0;
-    for (const auto& component : object.components()) {
-        auto* widget = dynamic_cast<Widget*>(component.get());
-        if (widget && widget->elementTag() && widget->tagPriority() > priority) {
+    for (Widget* widget : object.widgets()) {
+        if (widget->elementTag() && widget->tagPriority() > priority) {
             tag = widget->elementTag();
             priority = widget->tagPriority();
         }
@@ -161,8 +189,7 @@ void World::ensureCreated(SceneObject& object, View& view) {
     for (const auto& [name, on] : object.classes_)
         if (on) view.setClass(id, name, true);
     object.changedClasses_.clear();
-    for (const auto& component : object.components())
-        if (auto* widget = dynamic_cast<Widget*>(component.get())) widget->mount(view, id, tag);
+    for (Widget* widget : object.widgets()) widget->mount(view, id, tag);
     view.append(object.parent() ? object.parent()->element_ : 0, id);
     object.elementCreated_ = true;
     object.parentChanged_ = false;
@@ -196,9 +223,8 @@ void World::draw(SceneObject& object, View& view) {
                           "px) rotate(" + number(object.rotation_) + "deg)");
         object.geometryChanged_ = false;
     }
-    for (const auto& component : object.components()) {
-        auto* widget = dynamic_cast<Widget*>(component.get());
-        if (widget && widget->renderPending()) {
+    for (Widget* widget : object.widgets()) {
+        if (widget->renderPending()) {
             widget->render(view, id);
             widget->rendered(view, id);
         }

@@ -34,6 +34,11 @@ public:
 
     // The first shown object with this name, persistent objects first, or null.
     SceneObject* find(std::string_view name) const;
+    // Called with a name that find was asked for and that two shown objects carry. Without it
+    // find stops at the first; the debug web build logs such a name, native tests fail on it.
+    void reportDuplicateNames(std::function<void(std::string_view name)> report) {
+        duplicateNameReport_ = std::move(report);
+    }
     // The first component of type T on a shown object, persistent objects first, or null.
     template <class T>
     T* findComponent() const;
@@ -53,7 +58,12 @@ public:
     // a page event nor a first draw reaches a component before its start step.
     void runPendingStarts();
     // Whether a shown component answers the back key.
-    bool wantsBackKey() const;
+    bool wantsBackKey();
+    // The components of the shown objects in tree order, persistent objects first: the list
+    // the frame walks. It is brought up to date before a walk when the tree changed (an object
+    // shown, hidden, moved or destroyed, a component added), never in the middle of a walk, so
+    // components added during a frame start on the next one.
+    const std::vector<Component*>& shownComponents();
     // Hands a page event to the widgets of its object, if the object is shown.
     void dispatch(const ViewEvent& event);
     // Removes what was destroyed during the frame.
@@ -76,9 +86,10 @@ private:
     void scheduleRemoval(SceneObject& object);
     void queueRender(SceneObject& object);
     void componentAdded(Component& component);
+    void treeChanged() { componentsChanged_ = true; }
     void ensureCreated(SceneObject& object, View& view);
     void draw(SceneObject& object, View& view);
-    std::vector<Component*> liveComponents() const;
+    struct Walk;
 
     EngineContext* context_ = nullptr;
     ElementId nextElement_ = 1;
@@ -90,6 +101,10 @@ private:
     std::vector<ElementId> renderQueue_;
     std::vector<Component*> pendingAwake_;
     std::unordered_map<std::type_index, Component*> singletons_;
+    std::function<void(std::string_view)> duplicateNameReport_;
+    std::vector<Component*> components_;
+    bool componentsChanged_ = true;
+    int walks_ = 0;
     bool building_ = false;
 };
 

@@ -12,7 +12,10 @@ namespace GameContent {
 std::optional<std::vector<std::string>> load(const Component& game, const ListInfo& list) {
     const std::string* file = game.context().scenes.file(list.file());
     if (!file) return std::nullopt;
-    return PackedList::parse(*file, list.count);
+    auto entries = PackedList::parse(*file);
+    // An empty list has no card to draw: the game says its cards are missing instead.
+    if (!entries || entries->empty()) return std::nullopt;
+    return entries;
 }
 
 std::optional<std::vector<std::string>> load(const Component& game, const GameList& list) {

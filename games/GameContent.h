@@ -12,8 +12,7 @@ struct GameList;
 
 // The content lists of a game, read from the files that arrived with its scene.
 namespace GameContent {
-// The entries of the list, or nothing if its file did not arrive, is malformed or does not
-// hold the list's count.
+// The entries of the list, or nothing if its file did not arrive, is malformed or is empty.
 std::optional<std::vector<std::string>> load(const Component& game, const ListInfo& list);
 // The entries of the game's list in the stored language.
 std::optional<std::vector<std::string>> load(const Component& game, const GameList& list);

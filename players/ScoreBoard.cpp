@@ -6,6 +6,8 @@
 #include "../engine/widgets/Label.h"
 #include "DisplayForPlayerCount.h"
 #include "PlayerRoster.h"
+#include "../engine/widgets/Button.h"
+#include "texts/Texts.h"
 
 namespace ScoreBoard {
 
@@ -15,10 +17,17 @@ void display(const std::array<Label*, 8>& textScores, const std::array<SceneObje
     DisplayForPlayerCount(textScores, count);
     DisplayForPlayerCount(buttonScores, count);
     DisplayForPlayerCount(textPlayers, count);
-    for (int i = 0; i < count; ++i)
-        if (textPlayers[static_cast<std::size_t>(i)])
-            if (auto* name = textPlayers[static_cast<std::size_t>(i)]->getComponent<Label>())
-                name->setText(PlayerRoster::name(store, i + 1));
+    for (int i = 0; i < count; ++i) {
+        const auto entry = static_cast<std::size_t>(i);
+        std::string name = PlayerRoster::name(store, i + 1);
+        if (textPlayers[entry])
+            if (auto* label = textPlayers[entry]->getComponent<Label>()) label->setText(name);
+        // The point button is read out with the player's name: "+1 pour Alice".
+        if (name.empty()) name = Texts::fill(Texts::of(store, Text::players_field), {{"n", std::to_string(i + 1)}});
+        if (buttonScores[entry])
+            if (auto* point = buttonScores[entry]->getComponent<Button>())
+                point->setAccessibleName(Texts::fill(Texts::of(store, Text::score_point), {{"name", name}}));
+    }
 }
 
 void addPoint(std::array<int, 8>& scores, const std::array<Label*, 8>& textScores, int player) {

@@ -51,7 +51,7 @@ GameScreen buildGameScreen(SceneObject& root, const GameEntry& entry) {
     SceneObject& bar = box(root, "topBar", "top-bar");
     iconButton(bar, "GoHome", "back", "img/back.svg", language, Text::game_home,
                [&navigation] { navigation.GoToScene(SceneNames::home); });
-    bilingual(bar, language, "title", entry.title, "game-title");
+    bilingual(bar, language, "title", entry.title, "game-title", 1);
     MusicController& music = buildSoundControls(bar, root, language);
 
     Label* playerName = nullptr;

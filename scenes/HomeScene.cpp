@@ -1,6 +1,7 @@
 #include <string>
 
 #include "../engine/SceneObject.h"
+#include "../engine/StackedWindow.h"
 #include "../engine/widgets/Animation.h"
 #include "../engine/widgets/Button.h"
 #include "../engine/widgets/Dialog.h"
@@ -80,7 +81,10 @@ void buildLoadingWindow(SceneObject& root, SceneController& launcher, LanguageMa
     hourglass.addComponent<SandClockAnimation>();
     bilingual(card, language, "loadingText", Text::loading, "loading-text");
     launcher.loadingBar = &box(card, "loadingBar", "loading-bar").addComponent<LoadingBar>();
+    accessibleName(*launcher.loadingBar, language, Text::loading);
     launcher.loadingWindows = &window;
+    // The back key calls the launch off.
+    window.addComponent<StackedWindow>().onBack([&launcher] { launcher.cancelLaunch(); });
 }
 
 // The tiles, one per game. A tile whose game is built records it and opens the players menu;
@@ -90,6 +94,7 @@ void buildTiles(SceneObject& root, SceneObject& controller, SceneController& lau
     SceneObject& popup = box(root, "popupDescription", "popup description");
     popup.setActive(false);
     auto& description = popup.addComponent<NotificationPopup>(5.0);
+    popup.addComponent<StackedWindow>().onBack([&description] { description.close(); });
     Label& textPopup = label(popup, "textPopup", "", "popup-text");
 
     auto& mystery = controller.addComponent<MysteryGameControllerHomePage>();
@@ -167,6 +172,9 @@ void buildConsent(SceneObject& root, LanguageManager& language) {
     auto& consent = holder.addComponent<GDPRManager>();
     SceneObject& panel = box(holder, "panelGDPR", "consent");
     auto& dialog = panel.addComponent<Dialog>();
+    // Above the first-launch window, on screen (its look) and for the back key, which puts it
+    // away unanswered for the visit.
+    panel.addComponent<StackedWindow>().keepAbove();
     accessibleName(dialog, language, Text::consent_title);
     panel.setActive(false);
     SceneObject& sheet = box(panel, "consentSheet", "sheet");
@@ -193,12 +201,13 @@ void buildHome(SceneObject& root) {
     box(root, "AdServiceManager", "logic").addComponent<AdServiceManager>();
 
     SceneObject& bar = box(root, "topBar", "top-bar");
-    label(bar, "appTitle", std::string(Texts::french(Text::app_title)), "app-title");
+    label(bar, "appTitle", std::string(Texts::french(Text::app_title)), "app-title").asHeading(1);
     SceneObject& switcher = box(bar, "languageSwitch", "segmented");
     Button& french = button(switcher, "SetFrench", "segment", [&language] { language.SetLanguage(Language::french); });
     french.object().addComponent<Label>("FR");
     Button& english = button(switcher, "SetEnglish", "segment", [&language] { language.SetLanguage(Language::english); });
     english.object().addComponent<Label>("EN");
+    // The spoken name holds the caption (FR, EN) and says the language in its own words.
     french.setAccessibleName(std::string(Texts::french(Text::language_french)));
     english.setAccessibleName(std::string(Texts::english(Text::language_english)));
     // The switch shows which language is on.
@@ -221,9 +230,7 @@ void buildHome(SceneObject& root) {
     Button& showWelcome = button(footer, "ShowFirstMessage", "link-button", [&home] { home.ShowFirstMessage(); });
     bilingual(showWelcome.object(), language, "showWelcomeCaption", Text::footer_welcome);
 
-    // The consent dialog comes before the first-launch window in the tree, so that the back key
-    // reaches it first, and shows above it (its look).
-    buildConsent(root, language);
     buildWelcome(root, home, language);
+    buildConsent(root, language);
     buildLoadingWindow(root, launcher, language);
 }

@@ -33,9 +33,15 @@ Button& button(SceneObject& parent, std::string name, std::string_view look, std
 }
 
 void bilingual(SceneObject& parent, LanguageManager& language, const std::string& name, Text text,
-               std::string_view look) {
-    language.FR_Items.push_back(&label(parent, name + "FR", std::string(Texts::french(text)), look).object());
-    language.EN_Items.push_back(&label(parent, name + "EN", std::string(Texts::english(text)), look).object());
+               std::string_view look, int heading) {
+    Label& french = label(parent, name + "FR", std::string(Texts::french(text)), look);
+    Label& english = label(parent, name + "EN", std::string(Texts::english(text)), look);
+    if (heading) {
+        french.asHeading(heading);
+        english.asHeading(heading);
+    }
+    language.FR_Items.push_back(&french.object());
+    language.EN_Items.push_back(&english.object());
 }
 
 void followText(LanguageManager& language, Text text, std::function<void(const std::string&)> set,
@@ -102,7 +108,6 @@ ScoreBoardParts scoreBoard(SceneObject& parent, LanguageManager& language, bool 
         if (!withButtons) continue;
         Button& point = button(board, "buttonScores" + n, "score-button", {});
         point.object().addComponent<Label>("+1");
-        accessibleName(point, language, Text::score_point, {{"n", n}});
         parts.buttons[static_cast<std::size_t>(i)] = &point.object();
     }
     return parts;

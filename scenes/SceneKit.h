@@ -26,7 +26,7 @@ Label& label(SceneObject& parent, std::string name, std::string text, std::strin
 Button& button(SceneObject& parent, std::string name, std::string_view look, std::function<void()> action);
 // Two labels, name + "FR" and name + "EN", holding the text's two languages, shown by language.
 void bilingual(SceneObject& parent, LanguageManager& language, const std::string& name, Text text,
-               std::string_view look = {});
+               std::string_view look = {}, int heading = 0);
 // One label showing the text in the language applied.
 Label& bilingualText(SceneObject& parent, LanguageManager& language, std::string name, Text text,
                      std::string_view look = {});

@@ -2,13 +2,17 @@
 
 #include "../engine/AudioSource.h"
 #include "../engine/SceneObject.h"
+#include "../engine/StackedWindow.h"
 #include "../engine/widgets/Button.h"
+#include "../engine/widgets/Dialog.h"
+#include "../engine/widgets/Image.h"
 #include "../engine/widgets/Label.h"
 #include "../engine/widgets/VolumeDial.h"
 #include "../shell/MixerLevels.h"
 #include "../shell/MusicClass.h"
 #include "../shell/MusicController.h"
 #include "../shell/Setvolume.h"
+#include "../shell/ExpandedState.h"
 #include "../shell/ShowHideFunction.h"
 #include "../shell/SoundClips.h"
 #include "SceneKit.h"
@@ -25,10 +29,17 @@ void buildMusicObject(SceneObject& root) {
 MusicController& buildSoundControls(SceneObject& bar, SceneObject& root, LanguageManager& language) {
     SceneObject& panel = box(root, "soundPanel", "sound-panel");
     panel.setActive(false);
+    panel.addComponent<StackedWindow>();
     auto& music = panel.addComponent<MusicController>();
     auto& toggle = bar.addComponent<ShowHideFunction>();
-    iconButton(bar, "SoundMenu", "", "img/sound-on.svg", language, Text::sound_menu,
-               [&toggle, &panel] { toggle.ShowHide(panel); });
+    Button& menu = iconButton(bar, "SoundMenu", "", "img/sound-on.svg", language, Text::sound_menu,
+                              [&toggle, &panel] { toggle.ShowHide(panel); });
+    auto& expanded = bar.addComponent<ExpandedState>();
+    expanded.control = &menu;
+    expanded.panel = &panel;
+    music.menuIcon = menu.object().findDescendant("SoundMenuIcon")->getComponent<Image>();
+    // The panel is read out as the sound settings.
+    accessibleName(panel.addComponent<Dialog>(false), language, Text::sound_menu);
 
     SceneObject& row = box(panel, "soundSwitch", "sound-row");
     Button& on = iconButton(row, "buttonOn", "", "img/sound-on.svg", language, Text::sound_turn_off,

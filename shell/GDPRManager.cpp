@@ -1,6 +1,5 @@
 #include "GDPRManager.h"
 
-#include "../engine/Input.h"
 #include "../engine/services/AdService.h"
 #include "../engine/services/PreferenceStore.h"
 #include "PreferenceKeys.h"
@@ -17,10 +16,6 @@ void GDPRManager::start() {
         if (panelGDPR) panelGDPR->setActive(true);
         GDPRanswer = false;
     }
-}
-
-void GDPRManager::update() {
-    if (wantsBackKey() && context().input.consumeBackKey()) panelGDPR->setActive(false);
 }
 
 void GDPRManager::SetConsentment(bool value) {

@@ -2,7 +2,8 @@
 #include "Singleton.h"
 
 // The consent dialog: shown on every start of the home screen until the user answers it once;
-// the answer is stored under "GDPR" and passed to the advertising service on every start.
+// the answer is stored under "GDPR" and passed to the advertising service on every start. The
+// back key puts the dialog away unanswered for the visit.
 class GDPRManager : public Singleton<GDPRManager> {
 public:
     static constexpr const char* typeName = "GDPRManager";
@@ -14,9 +15,4 @@ public:
     void start() override;
     // Records the user's answer (true: consent given), passes it on and hides the dialog.
     void SetConsentment(bool value);
-
-    // The back key puts the dialog away for this visit, unanswered, as any window's closing
-    // does; it comes back on the next start of the home screen.
-    void update() override;
-    bool wantsBackKey() const override { return panelGDPR && panelGDPR->activeInHierarchy(); }
 };

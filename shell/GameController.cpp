@@ -5,7 +5,12 @@
 #include "../engine/services/Device.h"
 #include "ButtonAnimation.h"
 
-void GameController::start() { services().device.setFullScreen(false); }
+void GameController::start() {
+    services().device.setFullScreen(false);
+    services().device.keepScreenOn(true);
+}
+
+void GameController::onDestroy() { services().device.keepScreenOn(false); }
 
 void GameController::update() {
     if (context().input.consumeBackKey()) context().scenes.load("Home");

@@ -1,5 +1,6 @@
 #include "LanguageManager.h"
 
+#include "../engine/services/Device.h"
 #include "../engine/services/Log.h"
 #include "../engine/services/PreferenceStore.h"
 #include "Language.h"
@@ -17,6 +18,7 @@ void LanguageManager::SetLanguage(int language) {
     const int shown = language == Language::english ? Language::english : Language::french;
     const bool english = shown == Language::english;
     services().log.write(english ? "EN" : "FR");
+    services().device.setPageLanguage(english ? "en" : "fr");
     for (SceneObject* item : FR_Items) item->setActive(!english);
     for (SceneObject* item : EN_Items) item->setActive(english);
     for (auto& listener : listeners_) listener(shown);

@@ -1,5 +1,7 @@
 #include "MusicController.h"
 
+#include "../engine/widgets/Image.h"
+
 #include "../engine/AudioSource.h"
 #include "../engine/World.h"
 #include "../engine/services/Audio.h"
@@ -54,6 +56,7 @@ void MusicController::PlaySoundEffect() {
 }
 
 void MusicController::showOnState() {
+    if (menuIcon) menuIcon->setSprite("img/sound-on.svg");
     show(buttonOff, false);
     show(buttonOn, true);
     show(textOn, true);
@@ -61,6 +64,7 @@ void MusicController::showOnState() {
 }
 
 void MusicController::showOffState() {
+    if (menuIcon) menuIcon->setSprite("img/sound-off.svg");
     show(buttonOff, true);
     show(buttonOn, false);
     show(textOn, false);

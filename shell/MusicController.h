@@ -4,6 +4,7 @@
 #include "../engine/Component.h"
 
 class AudioSource;
+class Image;
 class VolumeDial;
 
 // A music control panel, in any scene: the on/off controls and the volume dial. It applies the
@@ -17,6 +18,7 @@ public:
     SceneObject* buttonOn = nullptr;         // set in the scene: shown in the on state
     SceneObject* textOn = nullptr;
     SceneObject* textOff = nullptr;
+    Image* menuIcon = nullptr;               // set in the scene: the sound menu's picture, which shows the state
 
     void awake() override { applyStoredSettings(); }
     void start() override { applyStoredSettings(); }

@@ -1,6 +1,5 @@
 #include "SceneController.h"
 
-#include "../engine/Input.h"
 #include "../engine/SceneManager.h"
 #include "../engine/services/Device.h"
 #include "../engine/services/PreferenceStore.h"
@@ -34,10 +33,6 @@ void SceneController::GoToSceneByName(std::string_view name) {
 }
 
 bool SceneController::launching() const { return operation && !operation->isDone(); }
-
-void SceneController::update() {
-    if (launching() && context().input.consumeBackKey()) cancelLaunch();
-}
 
 void SceneController::cancelLaunch() {
     stopAllSequences();

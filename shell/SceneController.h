@@ -22,14 +22,11 @@ public:
     void GoToGameChoosen(bool enableAsynchronously);
     // Loads the named scene at once.
     void GoToSceneByName(std::string_view name);
-
-    // The back key during a background launch calls the launch off.
-    void update() override;
-    bool wantsBackKey() const override { return launching(); }
+    // Calls a background launch off and hides the loading window (the back key, through it).
+    void cancelLaunch();
 
 private:
     bool launching() const;
     void launchInBackground();
-    void cancelLaunch();
     std::shared_ptr<SceneLoad> operation;
 };

@@ -1,15 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "../content/ContentFiles.h"
 #include "../engine/PackedList.h"
 #include "../platform/headless/HeadlessApp.h"
+#include "../platform/headless/PrerenderedHome.h"
 #include "../platform/web/DomView.h"
 #include "../scenes/AppScenes.h"
+#include "../scenes/GameRegistry.h"
+#include "texts/Texts.h"
 
 namespace {
 
@@ -59,9 +65,16 @@ void replay(const std::vector<std::uint8_t>& buffer, RecordingView& page) {
     }
 }
 
+std::size_t occurrences(std::string_view text, std::string_view part) {
+    std::size_t count = 0;
+    for (std::size_t at = text.find(part); at != std::string_view::npos; at = text.find(part, at + 1)) ++count;
+    return count;
+}
+
 }  // namespace
 
 TEST(Prerender, ThePageHoldsWhatTheModuleDrawsInItsFirstFrameInEitherLanguage) {
+    RecordingView frames[2];
     for (int language : {0, 1}) {
         HeadlessApp prerendered;
         prerendered.returningUser();
@@ -74,45 +87,179 @@ TEST(Prerender, ThePageHoldsWhatTheModuleDrawsInItsFirstFrameInEitherLanguage) {
         module.returningUser();
         module.store.setInt("Language", language);
         module.open();
-        RecordingView page;
+        RecordingView& page = frames[language];
         replay(dom.buffer(), page);
         EXPECT_EQ(page.html(), prerendered.view.html()) << language;
         EXPECT_NE(page.html().find(language == 1 ? "Pick a game" : "Choisissez un jeu"), std::string::npos);
     }
+    // The page is the module's French frame with where its English frame differs.
+    std::string moduleProblem, pageProblem;
+    const std::string drawn = frames[0].html(frames[1], moduleProblem);
+    EXPECT_EQ(moduleProblem, "");
+    EXPECT_EQ(drawn, prerenderedHome(pageProblem));
+    EXPECT_EQ(pageProblem, "");
+}
+
+TEST(Prerender, ThePageCarriesEachTileTextOncePerLanguage) {
+    std::string problem;
+    const std::string page = prerenderedHome(problem);
+    ASSERT_EQ(problem, "");
+    // A text stands on the page as an element's text, or as its English difference.
+    auto onPage = [&](std::string_view text) {
+        return occurrences(page, ">" + std::string(text) + "<") + occurrences(page, "data-en=\"" + std::string(text) + "\"");
+    };
+    std::vector<std::string_view> texts;
+    for (const GameEntry& game : gameRegistry())
+        texts.insert(texts.end(), {Texts::french(game.title), Texts::english(game.title), Texts::french(game.line),
+                                   Texts::english(game.line)});
+    for (std::string_view text : texts)
+        EXPECT_EQ(onPage(text), static_cast<std::size_t>(std::count(texts.begin(), texts.end(), text))) << text;
+}
+
+TEST(Prerender, ThePageIsWrittenOnlyWhenEachEnglishDifferenceHasItsForm) {
+    struct Case {
+        const char* name;
+        void (*differ)(RecordingView& french, RecordingView& english);
+        std::string problem;
+    };
+    const Case cases[] = {
+        {"an element only in English", [](RecordingView&, RecordingView& english) {
+             english.create(3, "span");
+             english.append(1, 3);
+         }, "box is not the same element with the same children in English"},
+        {"a text that changes around children", [](RecordingView&, RecordingView& english) {
+             english.setText(1, "Hello");
+         }, "box changes its text in English and has children"},
+        {"an attribute only in French", [](RecordingView& french, RecordingView&) {
+             french.setAttribute(2, "lang", "fr");
+         }, "element 2 has lang in French only"},
+        {"classes and hidden flag only in French", [](RecordingView& french, RecordingView&) {
+             french.setClass(2, "selected", true);
+             french.setHidden(2, true);
+         }, ""},
+    };
+    for (const Case& test : cases) {
+        RecordingView french, english;
+        for (RecordingView* view : {&french, &english}) {
+            view->create(1, "div");
+            view->setAttribute(1, "data-name", "box");
+            view->setText(1, "Bonjour");
+            view->create(2, "span");
+            view->append(1, 2);
+            view->append(0, 1);
+        }
+        test.differ(french, english);
+        std::string problem;
+        const std::string page = french.html(english, problem);
+        EXPECT_EQ(problem, test.problem) << test.name;
+        EXPECT_EQ(page.empty(), !test.problem.empty()) << test.name;
+    }
 }
 
 TEST(Content, EveryListKeepsItsCountAndShape) {
-    for (const ContentFile& list : contentFiles()) EXPECT_EQ(problems(list), std::vector<std::string>{}) << list.info.name;
+    for (const ContentFile& list : contentFiles()) {
+        const ListContents contents = readList(list);
+        EXPECT_EQ(contents.faults, std::vector<std::string>{}) << list.info.name;
+        EXPECT_EQ(contents.entries.size(), list.rules.count) << list.info.name;
+    }
 }
 
-TEST(Content, TheCheckNamesAMiscountedListAndBrokenEntries) {
-    const std::array<std::string_view, 4> entries{"Pourquoi ?\n\nParce que.", "Une blague sans forme", " Espace",
-                                                  "Pourquoi ?\n\nParce que."};
-    const ContentFile broken{{"jokesTest", 5}, entries, {Shape::Joke, 5, 40, 0, 2}};
-    EXPECT_EQ(problems(broken), (std::vector<std::string>{
-                                    "jokesTest: 4 entries, expected 5",
-                                    "jokesTest entry 2: neither a riddle nor a dialogue",
-                                    "jokesTest entry 3: blank at an end",
-                                    "jokesTest entry 3: neither a riddle nor a dialogue",
-                                    "jokesTest: 1 texts stand twice, expected 0",
-                                }));
-    const std::array<std::string_view, 2> words{"Volcan", "pirate"};
-    EXPECT_EQ(problems({{"wordsTest", 2}, words, {Shape::Word, 3, 17}}),
-              std::vector<std::string>{"wordsTest entry 2: no capital first letter"});
+namespace {
+// Small lists to show each check: two jokes, and three words of which "Robot" stands twice.
+const ContentFile testJokes{{"jokesTest"}, "test/jokes.txt", {2, Shape::Joke, 5, 40, {}}};
+const ContentFile testWords{{"wordsTest"}, "test/words.txt", {3, Shape::Word, 3, 17, {"Robot"}}};
+}  // namespace
+
+TEST(Content, TheCheckNamesTheFileLineListAndEntryOfEveryFault) {
+    struct Case {
+        const char* name;
+        const ContentFile& list;
+        std::string text;
+        std::vector<std::string> faults;
+    };
+    const std::vector<Case> cases{
+        {"comments and a repeat the table allows", testWords, "# Des mots\nVolcan\n# note\nRobot\nRobot\n", {}},
+        {"two jokes, the last without a final line feed", testJokes, "Pourquoi ?\n\nParce que.\n%\n- Qui ?\n- Moi.", {}},
+        {"one entry too many", testWords, "Volcan\nRobot\nRobot\nPirate\n",
+         {"test/words.txt: wordsTest holds 4 entries, expected 3 (the count is in content/ContentFiles.cpp)"}},
+        {"one entry short", testJokes, "Pourquoi ?\n\nParce que.\n",
+         {"test/jokes.txt: jokesTest holds 1 entries, expected 2 (the count is in content/ContentFiles.cpp)"}},
+        {"a word without its capital", testWords, "Robot\nRobot\npirate\n",
+         {"test/words.txt:3: wordsTest entry 3: no capital first letter"}},
+        {"a word too long", testWords, "Robot\nRobot\nAnticonstitutionnel\n",
+         {"test/words.txt:3: wordsTest entry 3: 19 characters, outside 3 to 17"}},
+        {"a joke neither riddle nor dialogue", testJokes, "Pourquoi ?\n\nParce que.\n%\nUne blague\nsans forme\n",
+         {"test/jokes.txt:5: jokesTest entry 2: neither a riddle nor a dialogue"}},
+        {"a repeat the table does not allow", testWords, "Pirate\nRobot\nPirate\n",
+         {"test/words.txt:3: wordsTest entry 3: \"Pirate\" already stands at line 1 and is not an allowed repeat",
+          "test/words.txt: wordsTest: the allowed repeat \"Robot\" stands once"}},
+        {"an allowed repeat a third time", testWords, "Robot\nRobot\nRobot\n",
+         {"test/words.txt:3: wordsTest entry 3: \"Robot\" stands a third time, after lines 1 and 2"}},
+        {"a repeated joke, quoted as the table writes it", testJokes, "- \"Qui\" ?\n- Moi.\n%\n- \"Qui\" ?\n- Moi.\n",
+         {"test/jokes.txt:4: jokesTest entry 2: \"- \\\"Qui\\\" ?\\n- Moi.\" already stands at line 1 and is not an allowed repeat"}},
+        {"an empty line in a list of one-line entries", testWords, "Robot\n\nRobot\nVolcan\n",
+         {"test/words.txt:2: wordsTest: empty line"}},
+        {"two markers with no joke between", testJokes, "Pourquoi ?\n\nParce que.\n%\n%\n- Qui ?\n- Moi.\n",
+         {"test/jokes.txt:5: jokesTest: empty entry before this % line"}},
+        {"a marker before the first joke", testJokes, "# Blagues\n%\nPourquoi ?\n\nParce que.\n%\n- Qui ?\n- Moi.\n",
+         {"test/jokes.txt:2: jokesTest: empty entry before this % line"}},
+        {"a marker after the last joke", testJokes, "Pourquoi ?\n\nParce que.\n%\n- Qui ?\n- Moi.\n%\n\n",
+         {"test/jokes.txt:7: jokesTest: empty entry after this last % line"}},
+        {"an empty line left before a marker", testJokes, "Pourquoi ?\n\nParce que.\n\n%\n- Qui ?\n- Moi.\n",
+         {"test/jokes.txt:1: jokesTest entry 1: blank at an end"}},
+        {"a file saved with carriage returns", testWords, "Robot\r\nRobot\r\nVolcan\r\n",
+         {"test/words.txt:1: wordsTest: carriage return: save the file with plain line feeds",
+          "test/words.txt:2: wordsTest: carriage return: save the file with plain line feeds",
+          "test/words.txt:3: wordsTest: carriage return: save the file with plain line feeds"}},
+        {"a byte that is not UTF-8", testWords, "Robot\nRobot\nVolc\xE9n\n",
+         {"test/words.txt:3: wordsTest entry 3: not valid UTF-8"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(checkList(c.list, c.text, c.list.source).faults, c.faults);
+    }
+    EXPECT_EQ(checkList(testWords, cases[0].text, "test/words.txt").entries,
+              (std::vector<std::string>{"Volcan", "Robot", "Robot"}));
+    EXPECT_EQ(checkList(testJokes, cases[1].text, "test/jokes.txt").entries,
+              (std::vector<std::string>{"Pourquoi ?\n\nParce que.", "- Qui ?\n- Moi."}));
+}
+
+TEST(Content, AListFileShortOfOneEntryFailsOnItsCount) {
+    for (const ContentFile& list : contentFiles()) {
+        SCOPED_TRACE(std::string(list.info.name));
+        std::ifstream in(contentFolder() + "/" + std::string(list.source), std::ios::binary);
+        std::ostringstream read;
+        read << in.rdbuf();
+        const std::string text = read.str();
+        // The file without its last entry.
+        const std::size_t cut = list.rules.shape == Shape::Joke ? text.rfind("\n%\n") + 1 : text.rfind('\n', text.size() - 2) + 1;
+        const std::vector<std::string> faults = checkList(list, text.substr(0, cut), "list.txt").faults;
+        const std::string expected = "list.txt: " + std::string(list.info.name) + " holds " +
+                                     std::to_string(list.rules.count - 1) + " entries, expected " +
+                                     std::to_string(list.rules.count) + " (the count is in content/ContentFiles.cpp)";
+        EXPECT_NE(std::find(faults.begin(), faults.end(), expected), faults.end());
+    }
+    const ListContents missing = readList(testWords, "/nonexistent");
+    EXPECT_EQ(missing.faults, std::vector<std::string>{"/nonexistent/test/words.txt: wordsTest: cannot read the file"});
+    EXPECT_TRUE(missing.entries.empty());
 }
 
 TEST(Content, APackedFileReadsBackWholeAndADamagedOneReadsAsNothing) {
-    const std::array<std::string_view, 3> entries{"Une ligne", "Deux\n\nlignes", ""};
+    const std::array<std::string, 3> entries{"Une ligne", "Deux\n\nlignes", ""};
     const std::string file = PackedList::pack(entries);
-    EXPECT_EQ(PackedList::parse(file, 3), (std::vector<std::string>{"Une ligne", "Deux\n\nlignes", ""}));
+    EXPECT_EQ(PackedList::parse(file), (std::vector<std::string>{"Une ligne", "Deux\n\nlignes", ""}));
+    // The first line gives the count: a shorter list is a whole file too.
+    EXPECT_EQ(PackedList::parse("2\n1\na\n1\nb\n"), (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(PackedList::parse("0\n"), std::vector<std::string>{});
     for (const std::string& damaged : {file.substr(0, file.size() - 3), file + "x", std::string("3\n999\nabc\n"),
-                                       std::string(""), std::string("<!doctype html>"), std::string("2\n1\na\n1\nb\n")})
-        EXPECT_FALSE(PackedList::parse(damaged, 3).has_value()) << damaged;
-    EXPECT_EQ(PackedList::parse("1\n4\na\xED\xA0\x80\n", 1), std::vector<std::string>{"a\xEF\xBF\xBD"});
+                                       std::string(""), std::string("<!doctype html>"), std::string("3\n1\na\n1\nb\n"),
+                                       std::string("999999999\n"), std::string("1\n1\na\n1\nb\n")})
+        EXPECT_FALSE(PackedList::parse(damaged).has_value()) << damaged;
+    EXPECT_EQ(PackedList::parse("1\n4\na\xED\xA0\x80\n"), std::vector<std::string>{"a\xEF\xBF\xBD"});
 }
 
 TEST(Content, AGameWhoseListIsMissingOrDamagedSaysSoAndGoesHome) {
-    for (const char* file : {"", "12\nnot a list"}) {
+    for (const char* file : {"", "12\nnot a list", "0\n"}) {
         HeadlessApp app;
         app.returningUser();
         if (*file)

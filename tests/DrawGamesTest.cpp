@@ -3,6 +3,7 @@
 #include <set>
 #include <string>
 
+#include "../content/ContentFiles.h"
 #include "../engine/World.h"
 #include "../games/twowords/Game14Controller.h"
 #include "../games/characters/Game6Controller.h"
@@ -37,52 +38,62 @@ T& controller(HeadlessApp& app) {
 
 TEST(DrawGame, PilesRefillAfterTheirCycle) {
     struct Case {
-        int game, language, cycle;
-        std::size_t fullSize;
+        int game, language;
+        ListInfo list;
     };
-    // Jokes: 285 / 282 draws; characters 138 / 139; rules 66 / 65; the draw at start counts.
-    for (const Case& c : {Case{8, 0, 285, 295}, {8, 1, 282, 292}, {6, 0, 138, 143}, {6, 1, 139, 144}, {9, 0, 66, 71},
-                          {9, 1, 65, 70}}) {
+    for (const Case& c : {Case{8, 0, Lists::jokesFR}, {8, 1, Lists::jokesEN}, {6, 0, Lists::personnagesFR},
+                          {6, 1, Lists::personnagesEN}, {9, 0, Lists::reglesFR}, {9, 1, Lists::reglesEN}}) {
+        SCOPED_TRACE(std::string(c.list.name));
         HeadlessApp app;
         launch(app, c.game, 3, c.language);
-        std::set<std::string> shown;
         auto draw = [&] {
             if (c.game == 8) controller<Game8Controller>(app).GenerateJoke();
             if (c.game == 6) controller<Game6Controller>(app).GenerateAdverbe();
             if (c.game == 9) controller<Game9Controller>(app).GenerateRegles();
         };
-        auto working = [&] {
-            if (c.game == 8) return controller<Game8Controller>(app).jokes().working().size();
-            if (c.game == 6) return controller<Game6Controller>(app).personnages().working().size();
-            return controller<Game9Controller>(app).regles().working().size();
+        auto pile = [&]() -> const DrawPile<std::string>& {
+            if (c.game == 8) return controller<Game8Controller>(app).jokes();
+            if (c.game == 6) return controller<Game6Controller>(app).personnages();
+            return controller<Game9Controller>(app).regles();
         };
-        for (int drawn = 2; drawn < c.cycle; ++drawn) draw();
-        EXPECT_EQ(working(), c.fullSize - static_cast<std::size_t>(c.cycle) + 1) << c.game << " " << c.language;
+        // A cycle shows every entry but the threshold's worth; the draw at start counts.
+        const std::size_t fullSize = readList(c.list).entries.size();
+        const std::size_t cycle = fullSize - pile().threshold();
+        for (std::size_t drawn = 2; drawn < cycle; ++drawn) draw();
+        EXPECT_EQ(pile().working().size(), fullSize - cycle + 1);
         draw();
-        EXPECT_EQ(working(), c.fullSize) << c.game << " " << c.language;
+        EXPECT_EQ(pile().working().size(), fullSize);
     }
 }
 
 TEST(DrawGame, TwoWordsShowsTwoDifferentEntriesAndRefillsAfterItsCycle) {
+    // The game refills once fewer than 20 words are left after a pair.
+    const std::size_t threshold = 19;
     struct Case {
-        int language, steps;
-        std::size_t full, leftBefore;
+        int language;
+        ListInfo list;
     };
-    for (const Case& c : {Case{0, 147, 312, 18}, {1, 139, 297, 19}}) {
+    for (const Case& c : {Case{0, Lists::words_FR}, {1, Lists::words_EN}}) {
+        SCOPED_TRACE(std::string(c.list.name));
+        const std::size_t full = readList(c.list).entries.size();
+        // Each step takes two words; the cycle ends at the first step that leaves the threshold or fewer.
+        const std::size_t steps = (full - threshold + 1) / 2;
         HeadlessApp app;
         launch(app, 14, 2, c.language);
         auto& game = controller<Game14Controller>(app);
         EXPECT_NE(app.text("textTOP"), "");
         std::size_t lastSize = 0;
-        for (int step = 2; step <= c.steps; ++step) {
+        for (std::size_t step = 2; step <= steps; ++step) {
             lastSize = game.wordUnused().size();
             game.Generate2Words();
         }
-        EXPECT_EQ(lastSize - 2, c.leftBefore) << c.language;
-        EXPECT_EQ(game.wordUnused().size(), c.full);
-        EXPECT_EQ(game.startList().size(), c.full);
+        EXPECT_EQ(lastSize - 2, full - 2 * steps);
+        EXPECT_LE(lastSize - 2, threshold);
+        EXPECT_GT(lastSize, threshold);
+        EXPECT_EQ(game.wordUnused().size(), full);
+        EXPECT_EQ(game.startList().size(), full);
         app.tap("Generate2Words");
-        EXPECT_EQ(game.wordUnused().size(), c.full - 2);
+        EXPECT_EQ(game.wordUnused().size(), full - 2);
     }
 }
 
@@ -90,7 +101,7 @@ TEST(DrawGame, CharacterScoresGoToThePlayerTappedWhateverTheTurn) {
     HeadlessApp app;
     launch(app, 6, 2);
     EXPECT_EQ(app.text("textNamePlayer"), "Alice");
-    EXPECT_FALSE(app.shown("textPlayers3"));
+    EXPECT_TRUE(app.hidden("textPlayers3"));
     // Two quick taps on player 2's point count twice.
     app.engine().post({app.view.findByName("buttonScores2"), EventType::Tap, ""});
     app.engine().post({app.view.findByName("buttonScores2"), EventType::Tap, ""});
@@ -141,7 +152,7 @@ void typeSecrets(HeadlessApp& app, int players) {
         EXPECT_EQ(app.value(field), "");
         if (player < players) {
             EXPECT_TRUE(app.shown("handOver"));
-            EXPECT_FALSE(app.shown(field));
+            EXPECT_TRUE(app.hidden(field));
             EXPECT_EQ(app.text("textHandOver"), "Passe le téléphone à " + std::string(1, static_cast<char>('A' + player)) + "lice");
             // A late second tap on the control, now hidden behind the hand-over, does nothing.
             app.engine().post({app.view.findByName("SaveSecret"), EventType::Tap, ""});
@@ -162,7 +173,7 @@ TEST(DrawGame, SecretsGoFromTypingThroughHandOversToTheEndMessage) {
     typeSecrets(app, 3);
     EXPECT_EQ(app.text("textPhase"), "Phase 2");
     EXPECT_TRUE(app.shown("blockPhase2"));
-    EXPECT_FALSE(app.shown("blockPhase1"));
+    EXPECT_TRUE(app.hidden("blockPhase1"));
     EXPECT_EQ(app.text("textDefaut"), "Secret 2");
     EXPECT_EQ(game.defauts.size(), 2u);
     EXPECT_EQ(app.text("textPlayer"), "Alice");
@@ -178,8 +189,8 @@ TEST(DrawGame, SecretsGoFromTypingThroughHandOversToTheEndMessage) {
     app.tap("buttonGagne");
     const std::string end = "Le jeu est terminé ! Bravo au vainqueur.\n\nMeilleur score, à égalité : Alice et Clice";
     EXPECT_EQ(app.text("textDefaut"), end);
-    EXPECT_FALSE(app.shown("buttonGagne"));
-    EXPECT_FALSE(app.shown("buttonPerdu"));
+    EXPECT_TRUE(app.hidden("buttonGagne"));
+    EXPECT_TRUE(app.hidden("buttonPerdu"));
     EXPECT_TRUE(app.shown("buttonRestart"));
     EXPECT_EQ(app.text("scoresText3"), "1");
     game.ShowRandomDefaut();  // after the end nothing changes
@@ -210,7 +221,8 @@ TEST(DrawGame, InventedSecretsAreHalfThePlayersAndEnglishSaysStage) {
         }
         EXPECT_EQ(app.text("textPhase"), "Stage 2");
         EXPECT_EQ(game.defauts.size() + 1, c.inPlay) << c.players;
-        EXPECT_EQ(game.defautsDeBase.size(), 43 - (c.inPlay - static_cast<std::size_t>(c.players)));
+        EXPECT_EQ(game.defautsDeBase.size(),
+                  readList(Lists::defautsDeBaseEN).entries.size() - (c.inPlay - static_cast<std::size_t>(c.players)));
         for (int turn = 1; turn <= c.players; ++turn) app.tap("buttonPerdu");
         EXPECT_EQ(app.text("textDefaut").rfind("The game is over ! Congratulations to the winner.\n\nBest score, tied: ", 0), 0u);
     }

@@ -4,8 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "../content/adjectifsEN.h"
-#include "../content/adjectifsFR.h"
+#include "../content/ContentFiles.h"
 #include "../games/DrawPile.h"
 #include "../platform/headless/ScriptedRandom.h"
 
@@ -24,26 +23,27 @@ TEST(DrawPile, ACycleShowsEveryEntryOnceThenRefillsInSourceOrder) {
         const char* name;
         std::vector<std::string> source;
         std::size_t threshold;
-        int cycle;
     };
     const std::vector<Case> cases{
-        {"French adjectives", {adjectifsFR.begin(), adjectifsFR.end()}, 5, 39},
-        {"English adjectives", {adjectifsEN.begin(), adjectifsEN.end()}, 5, 38},
-        {"jokes-sized list", numbered(295), 10, 285},
+        {"French adjectives", readList(Lists::adjectifsFR).entries, 5},
+        {"English adjectives", readList(Lists::adjectifsEN).entries, 5},
+        {"jokes-sized list", numbered(295), 10},
     };
     for (const Case& c : cases) {
+        // Every entry but the threshold's worth is drawn before the refill.
+        const int cycle = static_cast<int>(c.source.size() - c.threshold);
         ScriptedRandom random;
         DrawPile<> pile(c.threshold);
         pile.Fill(c.source);
         std::set<std::string> seen;
-        for (int draw = 1; draw <= c.cycle; ++draw) {
+        for (int draw = 1; draw <= cycle; ++draw) {
             const std::size_t before = pile.working().size();
             seen.insert(pile.Draw(random));
-            if (draw < c.cycle) {
+            if (draw < cycle) {
                 EXPECT_EQ(pile.working().size(), before - 1) << c.name << " draw " << draw;
             }
         }
-        EXPECT_EQ(seen.size(), static_cast<std::size_t>(c.cycle)) << c.name;
+        EXPECT_EQ(seen.size(), static_cast<std::size_t>(cycle)) << c.name;
         EXPECT_EQ(pile.working(), c.source) << c.name;  // refilled, whole and in order
         EXPECT_EQ(pile.backup(), c.source) << c.name;
     }
@@ -65,9 +65,10 @@ TEST(DrawPile, EntriesWaitingAtARefillAreNotShownThatCycleAndTheLastCanRepeat) {
 TEST(DrawPile, TwoDrawsPerStepGiveTwoDifferentEntriesAndRefillOnce) {
     // The two-word game: two draws, then the refill test once, below 20 entries left.
     ScriptedRandom random;
-    DrawPile<> pile(19);
-    pile.Fill(numbered(312));
-    int step = 0;
+    const std::size_t size = 312, threshold = 19;
+    DrawPile<> pile(threshold);
+    pile.Fill(numbered(static_cast<int>(size)));
+    std::size_t step = 0;
     bool refilled = false;
     while (!refilled) {
         ++step;
@@ -76,8 +77,9 @@ TEST(DrawPile, TwoDrawsPerStepGiveTwoDifferentEntriesAndRefillOnce) {
         ASSERT_NE(first, second);
         refilled = pile.RefillIfLow();
     }
-    EXPECT_EQ(step, 147);
-    EXPECT_EQ(pile.working().size(), 312u);
+    // The first step that leaves the threshold or fewer.
+    EXPECT_EQ(step, (size - threshold + 1) / 2);
+    EXPECT_EQ(pile.working().size(), size);
 }
 
 TEST(DrawPile, PairsStayTogetherAndTinyListsRefillEveryDraw) {

@@ -4,39 +4,23 @@
 #include <set>
 #include <string>
 
-#include "../content/Lists.h"
-#include "../engine/PackedList.h"
+#include "../content/ContentFiles.h"
 #include "../engine/World.h"
 #include "../engine/widgets/Label.h"
 #include "../games/GameContent.h"
 #include "../games/vote/Game12Controller.h"
 #include "../platform/headless/HeadlessApp.h"
-#include "ContentText.h"
 
 namespace {
 
-const std::pair<ListInfo, const char*> voteLists[] = {
-    {Lists::motsFR, "content/fr/"},
-    {Lists::definitionsFR, "content/fr/"},
-    {Lists::motsEN, "content/en/"},
-    {Lists::definitionsEN, "content/en/"},
-};
+std::vector<std::string> source(const ListInfo& list) { return readList(list).entries; }
 
-std::vector<std::string> source(const ListInfo& list) {
-    for (const auto& [info, folder] : voteLists)
-        if (info.name == list.name) return ContentText::lines(folder + std::string(info.name) + ".txt");
-    return {};
-}
-
-// The definition game launched from its home tile by players named Alice, Blice, Clice...,
-// with its lists packed as the app fetches them.
+// The definition game launched from its home tile by players named Alice, Blice, Clice...; without
+// its lists if asked.
 Game12Controller& launch(HeadlessApp& app, int players, int language = 0, bool withLists = true) {
-    if (withLists)
-        for (const auto& [info, folder] : voteLists) {
-            const auto lines = source(info);
-            std::vector<std::string_view> entries(lines.begin(), lines.end());
-            app.fetcher.files[info.file()] = PackedList::pack(entries);
-        }
+    if (!withLists)
+        for (const ListInfo& list : {Lists::motsFR, Lists::definitionsFR, Lists::motsEN, Lists::definitionsEN})
+            app.fetcher.files.erase(list.file());
     app.returningUser();
     app.store.setInt("Language", language);
     app.store.setInt("Tutorial12", 1);
@@ -196,7 +180,7 @@ TEST(Game12, BothListsAreRefilledTogetherTheFrameAfterFewerThanTenPairsAreLeft) 
         SCOPED_TRACE(list.name);
         HeadlessApp app;
         Game12Controller& game = launch(app, 2, language);
-        const std::size_t full = list.count;
+        const std::size_t full = source(list).size();
         const std::size_t rounds = full - (Game12Controller::fewestPairs - 1);
         // The round dealt at start is the first.
         for (std::size_t round = 2; round <= rounds; ++round) game.GenerateCorrectWordAndDefIndex();

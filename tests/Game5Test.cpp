@@ -4,7 +4,9 @@
 #include <set>
 #include <string>
 
-#include "../content/adjectifsEN.h"
+#include "../content/ContentFiles.h"
+#include "../engine/World.h"
+#include "../games/adjectives/Game5Controller.h"
 #include "../platform/headless/HeadlessApp.h"
 
 namespace {
@@ -41,23 +43,27 @@ TEST_F(AdjectiveGame, TurnsGoRoundThePlayersWithANewAdjectiveEachTime) {
     EXPECT_TRUE(app.shown("titleFR"));
 }
 
-TEST_F(AdjectiveGame, TheFirstThirtyNineAdjectivesInFrenchAreAllDifferent) {
+TEST_F(AdjectiveGame, TheFrenchAdjectivesOfACycleAreAllDifferent) {
     launch({"Alice", "Bob"});
+    // A cycle shows every adjective but the pile's threshold's worth, the first one included.
+    const std::size_t threshold = app.engine().world().findComponent<Game5Controller>()->adjectifs().threshold();
+    const std::size_t cycle = readList(Lists::adjectifsFR).entries.size() - threshold;
     std::set<std::string> shown{app.text("textAdverbe")};
-    for (int draw = 2; draw <= 39; ++draw) {
+    for (std::size_t draw = 2; draw <= cycle; ++draw) {
         app.tap("NextPlayer");
         shown.insert(app.text("textAdverbe"));
     }
-    EXPECT_EQ(shown.size(), 39u);
+    EXPECT_EQ(shown.size(), cycle);
 }
 
 TEST_F(AdjectiveGame, EnglishShowsOnlyEnglishAdjectives) {
     app.store.setInt("Language", 1);
     launch({"Ann", "Ben"});
     EXPECT_TRUE(app.shown("titleEN"));
+    const std::vector<std::string> english = readList(Lists::adjectifsEN).entries;
     for (int draw = 0; draw < 60; ++draw) {
         const std::string adjective = app.text("textAdverbe");
-        EXPECT_NE(std::find(adjectifsEN.begin(), adjectifsEN.end(), adjective), adjectifsEN.end()) << adjective;
+        EXPECT_NE(std::find(english.begin(), english.end(), adjective), english.end()) << adjective;
         EXPECT_NE(adjective, "Heureux");
         app.tap("NextPlayer");
     }
@@ -71,6 +77,7 @@ TEST_F(AdjectiveGame, ANameNeverTypedShowsEmptyWhileTheAdjectiveStillShows) {
 }
 
 TEST_F(AdjectiveGame, TheBackKeyAndTheHomeButtonReturnHome) {
+    app.store.setInt("Tutorial5", 1);  // seen before: no window takes the back key
     launch({"Alice", "Bob"});
     EXPECT_TRUE(app.backKeyTrap.catching);
     EXPECT_FALSE(app.device.fullScreen);

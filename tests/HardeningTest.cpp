@@ -65,7 +65,7 @@ TEST_F(LaunchedGame, ATapInTheGamesFirstFrameFindsItStartedAndItsFirstDrawComple
     EXPECT_EQ(app.text("textNamePlayer"), "Alice");
     EXPECT_FALSE(app.text("textAdverbe").empty());
     EXPECT_TRUE(app.shown("titleEN"));
-    EXPECT_FALSE(app.shown("titleFR"));
+    EXPECT_TRUE(app.hidden("titleFR"));
     // The second tap of a double tap on Launch lands on the next-player control.
     app.tap("NextPlayer");
     EXPECT_EQ(app.text("textNamePlayer"), "Bob");
@@ -88,7 +88,7 @@ TEST(DamagedLanguage, AnyCodeButEnglishShowsTheFrenchSetAndIsKeptAsStored) {
         app.store.setInt("Language", code);
         app.open();
         EXPECT_TRUE(app.shown("title5FR")) << code;
-        EXPECT_FALSE(app.shown("title5EN")) << code;
+        EXPECT_TRUE(app.hidden("title5EN")) << code;
         EXPECT_TRUE(app.view.element(app.view.findByName("SetFrench"))->classes.count("selected")) << code;
         EXPECT_EQ(app.store.getInt("Language"), code);
     }
@@ -137,7 +137,7 @@ TEST_F(LaunchedGame, ASliderMovedAsTheMenuClosesShowsTheCountTheMenuKept) {
     EXPECT_EQ(app.text("textJoueurs"), "4 joueurs");
     EXPECT_EQ(app.store.getInt("NumberOfPlayers"), 4);
     EXPECT_TRUE(app.shown("4"));
-    EXPECT_FALSE(app.shown("5"));
+    EXPECT_TRUE(app.hidden("5"));
 }
 
 TEST_F(LaunchedGame, BackDuringALaunchCallsItOffThenClosesTheMenuOnePressAtATime) {
@@ -147,14 +147,14 @@ TEST_F(LaunchedGame, BackDuringALaunchCallsItOffThenClosesTheMenuOnePressAtATime
     app.tap("Launch");
     ASSERT_TRUE(app.shown("loadingWindows"));
     app.pressBack();
-    EXPECT_FALSE(app.shown("loadingWindows"));
+    EXPECT_TRUE(app.hidden("loadingWindows"));
     EXPECT_TRUE(app.shown("PlayersMenuWindow"));
     EXPECT_TRUE(app.backKeyTrap.catching);
     app.fetcher.advance(1.0);
     app.step(2);
     EXPECT_EQ(app.scene(), "Home");  // the load called off never opens
     app.pressBack();
-    EXPECT_FALSE(app.shown("PlayersMenuWindow"));
+    EXPECT_TRUE(app.hidden("PlayersMenuWindow"));
     EXPECT_FALSE(app.backKeyTrap.catching);  // back on the bare home screen leaves the app
     // A new launch after that goes through.
     app.tap("ChooseGame5");

@@ -29,7 +29,7 @@ struct PlayersMenu : ::testing::Test {
 
 TEST_F(PlayersMenu, EmptyStoreWritesTwoPlayersAndShowsTwoEmptyFields) {
     app.open();
-    EXPECT_FALSE(app.shown("PlayersMenuWindow"));
+    EXPECT_TRUE(app.hidden("PlayersMenuWindow"));
     EXPECT_FALSE(app.store.hasKey("NumberOfPlayers"));
     app.tap("ChooseGame5");
     EXPECT_EQ(app.store.getString("GameChoosen"), "Game5");
@@ -39,7 +39,7 @@ TEST_F(PlayersMenu, EmptyStoreWritesTwoPlayersAndShowsTwoEmptyFields) {
     EXPECT_EQ(app.value("slider"), "2");
     EXPECT_EQ(shownFields(), "12");
     EXPECT_EQ(app.value("1"), "");
-    EXPECT_FALSE(app.shown("textPlayers"));  // the English wording waits for the English screen
+    EXPECT_TRUE(app.hidden("textPlayers"));  // the English wording waits for the English screen
 }
 
 TEST_F(PlayersMenu, CountChangesAreStoredAtOnceAndHiddenNamesComeBack) {
@@ -114,10 +114,10 @@ TEST_F(PlayersMenu, LanguageSwitchShowsOneSetAndStoresTheCode) {
     EXPECT_EQ(app.store.getInt("Language"), 0);
     EXPECT_TRUE(app.store.hasKey("Language"));
     EXPECT_TRUE(app.shown("title5FR"));
-    EXPECT_FALSE(app.shown("title5EN"));
+    EXPECT_TRUE(app.hidden("title5EN"));
     app.tap("SetEnglish");
     EXPECT_EQ(app.store.getInt("Language"), 1);
-    EXPECT_FALSE(app.shown("title5FR"));
+    EXPECT_TRUE(app.hidden("title5FR"));
     EXPECT_TRUE(app.shown("title5EN"));
     app.tap("ChooseGame5");
     EXPECT_EQ(app.text("textPlayers"), "2 players");
@@ -132,7 +132,7 @@ TEST_F(PlayersMenu, LanguageSwitchShowsOneSetAndStoresTheCode) {
 TEST_F(PlayersMenu, BackgroundLaunchShowsTheLoadingWindowAndFollowsTheLoad) {
     app.fetcher.hold = true;
     openMenu();
-    EXPECT_FALSE(app.shown("loadingWindows"));
+    EXPECT_TRUE(app.hidden("loadingWindows"));
     app.tap("Launch");
     EXPECT_TRUE(app.shown("loadingWindows"));
     EXPECT_EQ(app.fetcher.requested,
@@ -149,7 +149,7 @@ TEST_F(PlayersMenu, BackgroundLaunchShowsTheLoadingWindowAndFollowsTheLoad) {
     app.fetcher.advance(0.5);
     app.step();
     EXPECT_EQ(app.scene(), "Game5");
-    EXPECT_FALSE(app.shown("loadingWindows"));
+    EXPECT_FALSE(app.view.findByName("loadingWindows"));  // gone with the home screen
     EXPECT_TRUE(app.shown("textAdverbe"));
 }
 
@@ -159,7 +159,7 @@ TEST_F(PlayersMenu, LaunchOfAMissingSceneGivesTheHomeScreenBack) {
     app.tap("Launch");
     app.step(2);
     EXPECT_EQ(app.scene(), "Home");
-    EXPECT_FALSE(app.shown("loadingWindows"));
+    EXPECT_TRUE(app.hidden("loadingWindows"));
     EXPECT_EQ(app.log.lines.back(), "Scene not found: Game99");
 }
 

@@ -13,6 +13,13 @@
 
 namespace {
 
+// Records that its object was shown: its start step runs the first frame the object is shown.
+struct ShownProbe : Component {
+    explicit ShownProbe(bool& shown) : shown(shown) {}
+    void start() override { shown = true; }
+    bool& shown;
+};
+
 // A game scene with a tab bar of eight tabs and one name label for player 2.
 SceneRegistry tabScene() {
     SceneRegistry scenes;
@@ -55,11 +62,17 @@ TEST(Navigation, LaunchAtOnceNeedsNoLoadingWindow) {
     HeadlessApp app;
     app.open();
     app.tap("ChooseGame5");
-    app.engine().world().findComponent<SceneController>()->GoToGameChoosen(false);
+    // The loading window goes with the home screen in the frame the game opens, so the page
+    // never shows it however it was set: a probe records whether it was shown in any frame.
+    World& world = app.engine().world();
+    bool loadingShown = false;
+    world.sceneRoot().findDescendant("loadingWindows")->addComponent<ShownProbe>(loadingShown);
+    ASSERT_TRUE(app.hidden("loadingWindows"));
+    world.findComponent<SceneController>()->GoToGameChoosen(false);
     EXPECT_EQ(app.scene(), "Home");  // the load applies at the end of the frame
     app.step(2);                      // once the game's files, asked for then, have arrived
     EXPECT_EQ(app.scene(), "Game5");
-    EXPECT_FALSE(app.shown("loadingWindows"));
+    EXPECT_FALSE(loadingShown);
 }
 
 TEST(Navigation, StoppingAButtonAnimationMakesItFullyOpaque) {

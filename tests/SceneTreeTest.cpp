@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../engine/widgets/Button.h"
@@ -63,6 +66,8 @@ TEST_F(SceneTree, DestroyedObjectsVanishFromLookupsAtOnceAndGoAtTheEndOfTheFrame
     engine.open("A");
     engine.step();
     World& world = engine.world();
+    // Two objects of one name on purpose: the lookup finds the first until it is destroyed.
+    world.reportDuplicateNames(nullptr);
     SceneObject* first = world.find("Twin");
     ElementId firstElement = first->element();
     first->destroy();
@@ -183,4 +188,128 @@ TEST_F(SceneTree, PointerEnterReachesOnlyButtonsThatAskForIt) {
     app.engine().post({app.view.findByName("Hover"), EventType::PointerEnter, ""});
     app.step();
     EXPECT_EQ(entered, 1);
+}
+
+namespace {
+
+// Runs a function once, in its next frame step.
+struct OnNextUpdate : Component {
+    void update() override {
+        if (run) std::exchange(run, nullptr)();
+    }
+    std::function<void()> run;
+};
+
+// The tags of the probes in the list the frame walks.
+std::vector<std::string> walkedProbes(World& world) {
+    std::vector<std::string> tags;
+    for (Component* component : world.shownComponents())
+        if (auto* probe = dynamic_cast<Probe*>(component)) tags.push_back(probe->tag);
+    return tags;
+}
+
+}  // namespace
+
+TEST_F(SceneTree, TheWalkedListFollowsEachChangeOfTheTreeFromTheNextWalkOn) {
+    using Tags = std::vector<std::string>;
+    const struct {
+        const char* change;
+        std::function<void(World&, SceneObject& actor)> make;
+        Tags thisFrame, listAfter, nextFrame;
+    } cases[] = {
+        {"a component added", [&](World&, SceneObject& actor) { actor.addComponent<Probe>(journal, "added"); },
+         {"actor.update", "added.awake", "later.update", "hidden.update"},
+         {"actor", "added", "later", "hidden"},
+         {"added.start", "actor.update", "added.update", "later.update", "hidden.update"}},
+        {"an object destroyed", [](World& world, SceneObject&) { world.find("Later")->destroy(); },
+         {"actor.update", "hidden.update", "later.destroy"},
+         {"actor", "hidden"},
+         {"actor.update", "hidden.update"}},
+        {"an object hidden", [](World& world, SceneObject&) { world.find("Hidden")->setActive(false); },
+         {"actor.update", "later.update"},
+         {"actor", "later"},
+         {"actor.update", "later.update"}},
+        {"an object shown", [](World&, SceneObject& actor) { actor.parent()->findDescendant("Shy")->setActive(true); },
+         {"actor.update", "later.update", "hidden.update"},
+         {"actor", "later", "hidden", "shy"},
+         {"shy.start", "actor.update", "later.update", "hidden.update", "shy.update"}},
+        {"an object kept across loads", [](World& world, SceneObject&) { world.keepAcrossLoads(*world.find("Hidden")); },
+         {"actor.update", "later.update", "hidden.update"},
+         {"hidden", "actor", "later"},
+         {"hidden.update", "actor.update", "later.update"}},
+    };
+    for (const auto& test : cases) {
+        OnNextUpdate* hook = nullptr;
+        SceneRegistry scenes;
+        scenes.add("A", {{}, [&](SceneObject& root) {
+                             SceneObject& actor = root.createChild("Actor");
+                             actor.addComponent<Probe>(journal, "actor");
+                             hook = &actor.addComponent<OnNextUpdate>();
+                             root.createChild("Later").addComponent<Probe>(journal, "later");
+                             root.createChild("Hidden").addComponent<Probe>(journal, "hidden");
+                             SceneObject& shy = root.createChild("Shy");
+                             shy.addComponent<Probe>(journal, "shy");
+                             shy.setActive(false);
+                         }});
+        HeadlessApp app(std::move(scenes));
+        World& world = app.engine().world();
+        app.open("A");
+        const Tags before = walkedProbes(world);
+        ASSERT_EQ(before, (Tags{"actor", "later", "hidden"}));
+
+        // The change is made in the middle of a walk, which goes on over its own list: what was
+        // destroyed or hidden is skipped, what was added or shown waits for the next frame.
+        Tags listedDuringWalk;
+        hook->run = [&] {
+            test.make(world, hook->object());
+            listedDuringWalk = walkedProbes(world);
+        };
+        journal.clear();
+        app.step();
+        EXPECT_EQ(listedDuringWalk, before) << test.change;
+        EXPECT_EQ(journal, test.thisFrame) << test.change;
+        EXPECT_EQ(walkedProbes(world), test.listAfter) << test.change;
+        journal.clear();
+        app.step();
+        EXPECT_EQ(journal, test.nextFrame) << test.change;
+    }
+}
+
+TEST_F(SceneTree, ALookupOfANameThatTwoShownObjectsCarryIsReported) {
+    SceneRegistry scenes;
+    scenes.add("A", {{}, [](SceneObject& root) {
+                         for (const char* name : {"Twin", "Twin", "HiddenTwin", "GoneTwin", "GoneTwin", "Kept",
+                                                  "Kept", "Single", "UnderHidden"})
+                             root.createChild(name);
+                         root.createChild("HiddenTwin").setActive(false);
+                         SceneObject& box = root.createChild("Box");
+                         box.createChild("UnderHidden");
+                         box.setActive(false);
+                     }});
+    HeadlessApp app(std::move(scenes));
+    World& world = app.engine().world();
+    app.open("A");
+    // Native tests fail on such a lookup.
+    EXPECT_THROW(world.find("Twin"), std::logic_error);
+
+    std::vector<std::string> reported;
+    world.reportDuplicateNames([&](std::string_view name) { reported.emplace_back(name); });
+    world.find("GoneTwin")->destroy();
+    world.keepAcrossLoads(*world.find("Kept"));
+    const struct {
+        const char* name;
+        bool reported;
+    } cases[] = {
+        {"Twin", true},          {"Kept", true},   // one persistent, one in the scene
+        {"HiddenTwin", false},   {"UnderHidden", false},
+        {"GoneTwin", false},     {"Single", false}, {"Nobody", false},
+    };
+    for (const auto& lookup : cases) {
+        reported.clear();
+        SceneObject* found = world.find(lookup.name);
+        EXPECT_EQ(reported, lookup.reported ? std::vector<std::string>{lookup.name} : std::vector<std::string>{})
+            << lookup.name;
+        EXPECT_EQ(found == nullptr, std::string_view(lookup.name) == "Nobody") << lookup.name;
+    }
+    EXPECT_EQ(world.find("Kept")->parent(), &world.persistentRoot());
 }

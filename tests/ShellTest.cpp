@@ -83,7 +83,7 @@ TEST(Volume, TheSwitchAndTheDialAreStoredAndAppliedInTheNextScene) {
     EXPECT_FALSE(app.audio.sources[0].playing);
     EXPECT_EQ(app.audio.mixerDecibels("EffectVol"), -60.0f);
     EXPECT_TRUE(app.shown("buttonOff"));
-    EXPECT_FALSE(app.shown("buttonOn"));
+    EXPECT_TRUE(app.hidden("buttonOn"));
 
     // In the game the panel shows the off state, the dial 50, and the music stays paused.
     app.tap("ChooseGame5");
@@ -108,7 +108,7 @@ TEST(Volume, AStoredSwitchOtherThanZeroOrOneChangesNothingOnScreen) {
     app.open();
     app.tap("SoundMenu");
     EXPECT_TRUE(app.shown("buttonOn"));
-    EXPECT_FALSE(app.shown("buttonOff"));
+    EXPECT_TRUE(app.hidden("buttonOff"));
     EXPECT_TRUE(app.audio.sources[0].playing);
 }
 
@@ -195,7 +195,7 @@ TEST(Consent, TheStoredAnswerHidesTheDialogAndIsPassedOnWhenItIsZeroOrOne) {
     app.tap("AcceptConsent");
     EXPECT_EQ(app.store.getInt("GDPR"), 1);
     EXPECT_EQ(app.ads.consent, std::vector<bool>{true});
-    EXPECT_FALSE(app.shown("panelGDPR"));
+    EXPECT_TRUE(app.hidden("panelGDPR"));
 }
 
 TEST(FirstLaunch, TheWindowComesBackUntilItsOwnControlDismissesIt) {
@@ -206,10 +206,10 @@ TEST(FirstLaunch, TheWindowComesBackUntilItsOwnControlDismissesIt) {
     // One press of back puts the consent dialog, which is on top, away unanswered; the next
     // closes the first-launch window another way than its control: both come back next time.
     app.pressBack();
-    EXPECT_FALSE(app.shown("panelGDPR"));
+    EXPECT_TRUE(app.hidden("panelGDPR"));
     EXPECT_TRUE(app.shown("panelToShowWindow"));
     app.pressBack();
-    EXPECT_FALSE(app.shown("panelToShowWindow"));
+    EXPECT_TRUE(app.hidden("panelToShowWindow"));
     EXPECT_FALSE(app.store.hasKey("FirstLaunch"));
     EXPECT_FALSE(app.store.hasKey("GDPR"));
     EXPECT_TRUE(app.ads.consent.empty());
@@ -219,10 +219,10 @@ TEST(FirstLaunch, TheWindowComesBackUntilItsOwnControlDismissesIt) {
     again.open();
     again.tap("FirstOpeningDone");
     EXPECT_EQ(again.store.getInt("FirstLaunch"), 1);
-    EXPECT_FALSE(again.shown("panelToShowWindow"));
+    EXPECT_TRUE(again.hidden("panelToShowWindow"));
     again.engine().scenes().load("Home");
     again.step();
-    EXPECT_FALSE(again.shown("panelToShowWindow"));
+    EXPECT_TRUE(again.hidden("panelToShowWindow"));
 }
 
 TEST(HomeTiles, TouchingATileShowsItsDescriptionAndTheShrinkTileFollowsTheLanguage) {
@@ -235,7 +235,7 @@ TEST(HomeTiles, TouchingATileShowsItsDescriptionAndTheShrinkTileFollowsTheLangua
     EXPECT_EQ(app.text("textPopup"), "Défiez vous dans un duel de blagues ! Si tu ris tu perds.");
     app.tap("ChooseGame10");  // coming soon: its description, no players menu
     EXPECT_EQ(app.text("textPopup"), "Une série de règles s'allonge à chaque tour : respectez-les toutes ou perdez une vie.");
-    EXPECT_FALSE(app.shown("PlayersMenuWindow"));
+    EXPECT_TRUE(app.hidden("PlayersMenuWindow"));
     EXPECT_TRUE(app.shown("soon10FR"));
     EXPECT_FALSE(app.view.findByName("soon8FR"));
 
@@ -271,12 +271,31 @@ TEST(Language, SetLanguageStoresTheCodeAndShowsOneSet) {
         EXPECT_EQ(app.text("welcomeText").rfind(c.english ? "Tour de table brings" : "Tour de table réunit", 0), 0u);
         EXPECT_EQ(app.view.element(app.view.findByName("SoundMenu"))->attributes.at("aria-label"),
                   c.english ? "Sound and music" : "Son et musique");
+        EXPECT_EQ(app.device.pageLanguage, c.english ? "en" : "fr");
     }
     // A code of 2 is stored as it is and read as French.
     app.engine().world().findComponent<LanguageManager>()->SetLanguage(2);
     app.step();
     EXPECT_EQ(app.store.getInt("Language"), 2);
     EXPECT_TRUE(app.shown("title5FR"));
+    EXPECT_EQ(app.device.pageLanguage, "fr");
+}
+
+TEST(Screen, StaysAwakeWhileAGameIsOpenAndSleepsAgainAtHome) {
+    HeadlessApp app;
+    app.returningUser();
+    for (int n = 1; n <= 14; ++n) app.store.setInt("Tutorial" + std::to_string(n), 1);
+    app.open();
+    EXPECT_FALSE(app.device.screenKeptOn);
+    app.tap("ChooseGame5");
+    app.tap("Launch");
+    app.step(2);
+    ASSERT_EQ(app.scene(), "Game5");
+    EXPECT_TRUE(app.device.screenKeptOn);
+    app.tap("GoHome");
+    app.step();
+    ASSERT_EQ(app.scene(), "Home");
+    EXPECT_FALSE(app.device.screenKeptOn);
 }
 
 TEST(Help, TheTutorialOpensOnTheFirstVisitOnlyAndTheTipFollowsIt) {
@@ -294,21 +313,21 @@ TEST(Help, TheTutorialOpensOnTheFirstVisitOnlyAndTheTipFollowsIt) {
     EXPECT_TRUE(app.shown("panelTutorialWindow"));
     EXPECT_EQ(app.store.getInt("Tutorial5"), 1);
     EXPECT_FALSE(app.store.hasKey("Tutorial6"));
-    EXPECT_FALSE(app.shown("ShowTutorial"));
+    EXPECT_TRUE(app.hidden("ShowTutorial"));
     app.step(200);
-    EXPECT_FALSE(app.shown("popupConseil"));  // the tip waits while the tutorial is up
+    EXPECT_TRUE(app.hidden("popupConseil"));  // the tip waits while the tutorial is up
     app.tap("CloseTutorial");
     EXPECT_TRUE(app.shown("ShowTutorial"));
     // 2 s of counted time is 120 frames; the tip opens in the frame after.
     app.step(119);
-    EXPECT_FALSE(app.shown("popupConseil"));
+    EXPECT_TRUE(app.hidden("popupConseil"));
     app.step(2);
     EXPECT_TRUE(app.shown("popupConseil"));
     EXPECT_EQ(app.text("textConseil").substr(0, 6), "Astuce");
 
     app.tap("GoHome");
     play();
-    EXPECT_FALSE(app.shown("panelTutorialWindow"));
+    EXPECT_TRUE(app.hidden("panelTutorialWindow"));
     EXPECT_TRUE(app.shown("ShowTutorial"));
     app.step(122);
     EXPECT_TRUE(app.shown("popupConseil"));

@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <map>
 
-#include "../content/Lists.h"
-#include "ContentText.h"
+#include "../content/ContentFiles.h"
 #include "Dictionaries.h"
 
 namespace {
@@ -12,28 +11,27 @@ namespace {
 struct WordList {
     const char* name;
     ListInfo words, definitions;
-    std::string folder;
     bool english;
 };
 
 const WordList wordLists[] = {
-    {"French", Lists::motsFR, Lists::definitionsFR, "content/fr/", false},
-    {"English", Lists::motsEN, Lists::definitionsEN, "content/en/", true},
+    {"French", Lists::motsFR, Lists::definitionsFR, false},
+    {"English", Lists::motsEN, Lists::definitionsEN, true},
 };
 
-std::vector<std::string> read(const WordList& list, const ListInfo& info) {
-    return ContentText::lines(list.folder + std::string(info.name) + ".txt");
-}
+std::vector<std::string> read(const WordList&, const ListInfo& info) { return readList(info).entries; }
 
 }  // namespace
 
-TEST(VoteContent, WordsAndDefinitionsPairUpInTheirCountsWithNoWordTwice) {
+TEST(VoteContent, WordsAndDefinitionsPairUpWithNoWordTwice) {
     for (const WordList& list : wordLists) {
         SCOPED_TRACE(list.name);
+        EXPECT_EQ(readList(list.words).faults, std::vector<std::string>{});
+        EXPECT_EQ(readList(list.definitions).faults, std::vector<std::string>{});
         const auto words = read(list, list.words);
         const auto definitions = read(list, list.definitions);
-        EXPECT_EQ(words.size(), list.words.count);
-        EXPECT_EQ(definitions.size(), list.definitions.count);
+        ASSERT_FALSE(words.empty());
+        EXPECT_EQ(words.size(), definitions.size());
         std::map<std::string, int> seen;
         for (std::size_t i = 0; i < words.size(); ++i) {
             const std::string& word = words[i];

@@ -117,7 +117,8 @@ function observer(names) {
     }
     checkUp();
   });
-  marker.observe(document, { childList: true, subtree: true });
+  // The module taking the page over removes each element's data-tdt.
+  marker.observe(document, { childList: true, subtree: true, attributeFilter: ['data-tdt'] });
 
   const observe = (type, each) => {
     try {
@@ -157,12 +158,12 @@ function observer(names) {
     requestAnimationFrame(look);
   };
 
-  // Up: the page has loaded and, for the app, the module has taken the home screen over (it
-  // removes the page's English copy when it does) and drawn its first frame.
+  // Up: the page has loaded and, for the app, the module has taken the home screen over (no
+  // element keeps the page's data-tdt) and drawn its first frame.
   let loaded = false, up = false;
   addEventListener('load', () => { loaded = true; checkUp(); });
   function checkUp() {
-    if (up || !loaded || document.getElementById('prerender-en')) return;
+    if (up || !loaded || document.querySelector('[data-tdt]')) return;
     const isApp = !!document.querySelector('meta[name="tdt-build"]');
     if (isApp && !shown(names.tile, false)) return;
     up = true;

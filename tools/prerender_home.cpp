@@ -1,15 +1,16 @@
 // Writes the page with the home screen already in it: the real home scene builder runs on the
-// native backend, for a returning player, once in French and once in English, and what each
-// first frame draws goes into the page as plain elements. boot.js shows the stored language's
-// copy before the first paint; the module takes that copy over when it starts. The page and the
-// module carry the same build identifier, so a page and a module of two builds never mix.
+// native backend, for a returning player, in French and in English, and the page gets the
+// French screen as plain elements, each carrying where it differs in English. boot.js turns it
+// English before the first paint when English is stored; the module takes it over when it
+// starts. The page and the module carry the same build identifier, so a page and a module of
+// two builds never mix.
 //   prerender_home TEMPLATE OUTPUT BUILD_ID
 #include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
 
-#include "../platform/headless/HeadlessApp.h"
+#include "../platform/headless/PrerenderedHome.h"
 
 namespace {
 bool replace(std::string& text, const std::string& from, const std::string& to) {
@@ -18,14 +19,6 @@ bool replace(std::string& text, const std::string& from, const std::string& to) 
     text.replace(at, from.size(), to);
     return true;
 }
-// What the home screen's first frame draws for a returning player in that language.
-std::string homeScreen(int language) {
-    HeadlessApp app;
-    app.returningUser();
-    app.store.setInt("Language", language);
-    app.open();
-    return app.view.html();
-}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -33,14 +26,19 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: prerender_home TEMPLATE OUTPUT BUILD_ID\n");
         return 2;
     }
+    std::string problem;
+    const std::string home = prerenderedHome(problem);
+    if (home.empty()) {
+        std::fprintf(stderr, "prerender_home: the home screen cannot be written once for both languages: %s\n",
+                     problem.c_str());
+        return 1;
+    }
     std::ifstream in(argv[1], std::ios::binary);
     std::stringstream buffer;
     buffer << in.rdbuf();
     std::string page = buffer.str();
 
-    const bool filled = replace(page, "<main id=\"app\"></main>",
-                                "<main id=\"app\">" + homeScreen(0) + "</main><div id=\"prerender-en\">" +
-                                    homeScreen(1) + "</div>") &&
+    const bool filled = replace(page, "<main id=\"app\"></main>", "<main id=\"app\">" + home + "</main>") &&
                         replace(page, "<meta name=\"tdt-build\" content=\"\">",
                                 "<meta name=\"tdt-build\" content=\"" + std::string(argv[3]) + "\">");
     if (!filled) {

@@ -14,11 +14,15 @@ import path from 'node:path';
 import process from 'node:process';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 
+/** The app's Content Security Policy, written once in web/ (one directive a line). */
+export const CONTENT_SECURITY_POLICY = fs
+  .readFileSync(new URL('../web/content-security-policy.txt', import.meta.url), 'utf8')
+  .split('\n')
+  .filter((line) => /^[a-z]/.test(line))
+  .join('; ');
+
 export const SECURITY_HEADERS = Object.freeze({
-  'Content-Security-Policy':
-    "default-src 'self'; script-src 'self' 'wasm-unsafe-eval'; connect-src 'self'; " +
-    "style-src 'self'; img-src 'self' data:; worker-src 'self'; manifest-src 'self'; " +
-    "object-src 'none'; base-uri 'none'; form-action 'none'; frame-ancestors 'none'",
+  'Content-Security-Policy': CONTENT_SECURITY_POLICY,
   'X-Content-Type-Options': 'nosniff',
   'Referrer-Policy': 'no-referrer',
   'Cache-Control': 'no-cache',

@@ -1,7 +1,8 @@
 #pragma once
 #include <string_view>
 
-// The phone's own features that the games may ask for: vibration, opening links, full screen.
+// The phone's own features that the games may ask for: vibration, opening links, full screen,
+// keeping the screen awake, and the language the page is read out in.
 class Device {
 public:
     virtual ~Device() = default;
@@ -11,4 +12,9 @@ public:
     virtual void openUrl(std::string_view url) = 0;
     // Switches the display's full-screen mode on or off.
     virtual void setFullScreen(bool on) = 0;
+    // Keeps the screen awake (while a game is open) or lets it sleep again; nothing happens
+    // where the phone cannot.
+    virtual void keepScreenOn(bool on) = 0;
+    // The language of the page's words ("fr", "en"), for screen readers and hyphenation.
+    virtual void setPageLanguage(std::string_view code) = 0;
 };

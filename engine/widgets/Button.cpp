@@ -10,6 +10,12 @@ void Button::setInteractable(bool on) {
     changed();
 }
 
+void Button::setExpanded(bool open) {
+    if (expanded_ == (open ? 1 : 0)) return;
+    expanded_ = open ? 1 : 0;
+    changed();
+}
+
 void Button::onPointerEnter(std::function<void()> action) {
     onPointerEnter_ = std::move(action);
     changed();
@@ -22,6 +28,7 @@ void Button::mount(View& view, ElementId id, std::string_view tag) {
 
 void Button::render(View& view, ElementId id) {
     view.setAttribute(id, "aria-disabled", interactable_ ? "false" : "true");
+    if (expanded_ >= 0) view.setAttribute(id, "aria-expanded", expanded_ ? "true" : "false");
     if (onPointerEnter_ && !listensForPointer_) {
         view.listen(id, EventType::PointerEnter);
         listensForPointer_ = true;

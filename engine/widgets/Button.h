@@ -19,6 +19,8 @@ public:
     // The selectable flag: an unselectable button ignores taps and looks disabled.
     bool interactable() const { return interactable_; }
     void setInteractable(bool on);
+    // For a control that shows and hides a panel: whether the panel is open (aria-expanded).
+    void setExpanded(bool open);
 
     const char* elementTag() const override { return "button"; }
     int tagPriority() const override { return 2; }
@@ -30,5 +32,6 @@ private:
     std::function<void()> onClick_;
     std::function<void()> onPointerEnter_;
     bool interactable_ = true;
+    int expanded_ = -1;  // -1 until set: the control opens nothing
     bool listensForPointer_ = false;
 };

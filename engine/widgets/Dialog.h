@@ -8,8 +8,10 @@ public:
     explicit Dialog(bool modal = true) : modal_(modal) {}
     void mount(View& view, ElementId id, std::string_view) override {
         view.setAttribute(id, "role", "dialog");
-        if (modal_) view.setAttribute(id, "aria-modal", "true");
-        view.setClass(id, "modal", true);
+        if (modal_) {
+            view.setAttribute(id, "aria-modal", "true");
+            view.setClass(id, "modal", true);
+        }
     }
 
 private:

@@ -16,12 +16,18 @@ public:
     // The text colour; unset, the look of the scene decides.
     std::optional<Colour> colour() const { return colour_; }
     void setColour(Colour colour);
+    // Makes the label the screen's heading of that level (1 or 2), before it is first drawn.
+    Label& asHeading(int level) {
+        tag_ = level <= 1 ? "h1" : "h2";
+        return *this;
+    }
 
-    const char* elementTag() const override { return "span"; }
+    const char* elementTag() const override { return tag_; }
     void render(View& view, ElementId id) override;
 
 private:
     std::string text_;
+    const char* tag_ = "span";
     std::optional<Colour> colour_;
     bool textChanged_ = true;
     bool colourChanged_ = false;

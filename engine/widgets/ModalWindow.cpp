@@ -1,6 +1,6 @@
 #include "ModalWindow.h"
 
-#include "../Input.h"
+#include "../StackedWindow.h"
 #include "Button.h"
 #include "Dialog.h"
 
@@ -8,6 +8,7 @@ void ModalWindow::setWindow(SceneObject& window) {
     window_ = &window;
     dialog_ = window.getComponent<Dialog>();
     if (!dialog_) dialog_ = &window.addComponent<Dialog>();
+    window.addComponent<StackedWindow>().onBack([this] { close(); });
     window.setActive(false);
 }
 
@@ -25,8 +26,4 @@ bool ModalWindow::isOpen() const { return window_ && window_->activeInHierarchy(
 
 void ModalWindow::setCloseControl(Button& button) {
     button.onClick([this] { close(); });
-}
-
-void ModalWindow::update() {
-    if (closesOnBack_ && isOpen() && context().input.consumeBackKey()) close();
 }

@@ -9,7 +9,8 @@ class Dialog;
 
 // A window over the scene with its own close control. The component sits on a holder that
 // stays shown, so the scene finds the window by the holder's name whether it is open or not;
-// the window itself, set with setWindow, is hidden until opened.
+// the window itself, set with setWindow, is hidden until opened. The window is on the back
+// key's stack, and the back key closes it as its close control does.
 class ModalWindow : public Widget {
 public:
     // The object shown as the window; it becomes a dialog and is hidden until opened.
@@ -26,16 +27,9 @@ public:
     void setCloseControl(Button& button);
     // Called every time the window closes, whatever closed it.
     void onClosed(std::function<void()> listener) { closed_.push_back(std::move(listener)); }
-    // Whether the back key closes the window (true unless the scene says otherwise).
-    void setClosesOnBack(bool closes) { closesOnBack_ = closes; }
-
-    // Closes the window when the back key went down and nothing before it took the press.
-    void update() override;
-    bool wantsBackKey() const override { return closesOnBack_ && isOpen(); }
 
 private:
     SceneObject* window_ = nullptr;
     Dialog* dialog_ = nullptr;
-    bool closesOnBack_ = true;
     std::vector<std::function<void()>> closed_;
 };

@@ -1,6 +1,7 @@
 #include "HeadlessApp.h"
 
 #include <cstdio>
+#include <map>
 #include <stdexcept>
 
 #include "../../content/ContentFiles.h"
@@ -14,8 +15,19 @@ HeadlessApp::HeadlessApp(SceneRegistry scenes) : HeadlessApp(std::move(scenes), 
 HeadlessApp::HeadlessApp(SceneRegistry scenes, View& drawTo)
     : services_{store, random, log, device, audio, ads, fetcher, backKeyTrap},
       engine_(services_, drawTo, std::move(scenes)) {
-    // The content files, packed as the build packs them for the app.
-    for (const ContentFile& list : contentFiles()) fetcher.files[list.info.file()] = PackedList::pack(list.entries);
+    // The content files, packed as the build packs them for the app: read once, from this
+    // source tree's text files.
+    static const std::map<std::string, std::string> packed = [] {
+        std::map<std::string, std::string> files;
+        for (const ContentFile& list : contentFiles()) files[list.info.file()] = PackedList::pack(readList(list).entries);
+        return files;
+    }();
+    for (const auto& [path, file] : packed) fetcher.files[path] = file;
+    // A name that finds one of two shown objects finds the wrong one half the time: it fails the
+    // test (or the tool) that looked it up.
+    engine_.world().reportDuplicateNames([](std::string_view name) {
+        throw std::logic_error("two shown objects are named " + std::string(name));
+    });
 }
 
 void HeadlessApp::returningUser() {

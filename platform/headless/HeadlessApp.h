@@ -50,7 +50,8 @@ public:
     std::string value(std::string_view name) const;
     // Whether the element of that name is on the page and shown.
     bool shown(std::string_view name) const;
-    // Whether the element of that name is on the page and hidden (false when there is none).
+    // Whether the element of that name is on the page and hidden, by its own flag or an
+    // ancestor's; false if there is none, so a misspelt or removed name fails the check.
     bool hidden(std::string_view name) const;
     // The scene on screen.
     const std::string& scene() { return engine_.scenes().currentScene(); }

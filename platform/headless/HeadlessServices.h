@@ -27,8 +27,12 @@ public:
         fullScreen = on;
         ++fullScreenCalls;
     }
+    void keepScreenOn(bool on) override { screenKeptOn = on; }
+    void setPageLanguage(std::string_view code) override { pageLanguage = std::string(code); }
     std::vector<int> vibrations;
     std::vector<std::string> openedUrls;
+    bool screenKeptOn = false;
+    std::string pageLanguage;
     bool fullScreen = true;
     int fullScreenCalls = 0;
 };

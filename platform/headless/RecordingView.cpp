@@ -126,28 +126,93 @@ std::string escaped(std::string_view text, bool attribute) {
 }
 
 bool isVoid(std::string_view tag) { return tag == "img" || tag == "input"; }
+
+using Attributes = std::vector<std::pair<std::string, std::string>>;
+
+// An element's attributes as the page writes them: its own, then its classes as "class" and
+// its hidden flag as "hidden".
+Attributes pageAttributes(const RecordingView::Element& element) {
+    Attributes all(element.attributes.begin(), element.attributes.end());
+    std::string classes;
+    for (const std::string& name : element.classes) classes += (classes.empty() ? "" : " ") + name;
+    if (!classes.empty()) all.emplace_back("class", classes);
+    if (element.hidden) all.emplace_back("hidden", "");
+    return all;
+}
+
+const std::string* valueOf(const Attributes& attributes, std::string_view name) {
+    for (const auto& [key, value] : attributes)
+        if (key == name) return &value;
+    return nullptr;
+}
+
+// An empty value is written as the bare name, as HTML reads it.
+void writeAttribute(std::string& out, std::string_view name, std::string_view value) {
+    out += ' ';
+    out += name;
+    if (!value.empty()) out += "=\"" + escaped(value, true) + "\"";
+}
+
+std::string described(const RecordingView::Element& element, ElementId id) {
+    auto name = element.attributes.find("data-name");
+    return name == element.attributes.end() ? "element " + std::to_string(id) : name->second;
+}
+
+// Writes where the element drawn in English differs from the one drawn in French.
+void writeEnglish(const RecordingView::Element& french, const RecordingView::Element& english, ElementId id,
+                  std::string& out, std::string& problem) {
+    const Attributes frenchAttributes = pageAttributes(french), englishAttributes = pageAttributes(english);
+    for (const auto& [name, value] : englishAttributes) {
+        const std::string* inFrench = valueOf(frenchAttributes, name);
+        if (!inFrench || *inFrench != value) writeAttribute(out, "data-en-" + name, value);
+    }
+    for (const auto& [name, value] : frenchAttributes) {
+        if (valueOf(englishAttributes, name)) continue;
+        if (name == "hidden")
+            writeAttribute(out, "data-en-shown", "");
+        else if (name == "class")
+            writeAttribute(out, "data-en-class", "");
+        else
+            problem = described(french, id) + " has " + name + " in French only";
+    }
+    if (english.text != french.text) {
+        if (!french.children.empty()) problem = described(french, id) + " changes its text in English and has children";
+        writeAttribute(out, "data-en", english.text);
+    }
+}
 }  // namespace
 
 std::string RecordingView::html() const {
-    std::string out;
-    for (ElementId child : rootChildren_) writeHtml(child, out);
+    std::string out, problem;
+    for (ElementId child : rootChildren_) writeHtml(child, nullptr, out, problem);
     return out;
 }
 
-void RecordingView::writeHtml(ElementId id, std::string& out) const {
+std::string RecordingView::html(const RecordingView& english, std::string& problem) const {
+    problem.clear();
+    if (english.rootChildren_ != rootChildren_) problem = "the page's top elements differ in English";
+    std::string out;
+    for (ElementId child : rootChildren_) writeHtml(child, &english, out, problem);
+    return problem.empty() ? out : std::string();
+}
+
+void RecordingView::writeHtml(ElementId id, const RecordingView* english, std::string& out,
+                              std::string& problem) const {
     const Element* element = this->element(id);
     if (!element) return;
-    out += "<" + element->tag + " data-tdt=\"" + std::to_string(id) + "\"";
-    for (const auto& [name, value] : element->attributes) out += " " + name + "=\"" + escaped(value, true) + "\"";
-    if (!element->classes.empty()) {
-        std::string classes;
-        for (const std::string& name : element->classes) classes += (classes.empty() ? "" : " ") + name;
-        out += " class=\"" + escaped(classes, true) + "\"";
+    out += "<" + element->tag;
+    writeAttribute(out, "data-tdt", std::to_string(id));
+    for (const auto& [name, value] : pageAttributes(*element)) writeAttribute(out, name, value);
+    if (english) {
+        const Element* inEnglish = english->element(id);
+        if (!inEnglish || inEnglish->tag != element->tag || inEnglish->children != element->children)
+            problem = described(*element, id) + " is not the same element with the same children in English";
+        else
+            writeEnglish(*element, *inEnglish, id, out, problem);
     }
-    if (element->hidden) out += " hidden";
     out += ">";
     if (isVoid(element->tag)) return;
     out += escaped(element->text, false);
-    for (ElementId child : element->children) writeHtml(child, out);
+    for (ElementId child : element->children) writeHtml(child, english, out, problem);
     out += "</" + element->tag + ">";
 }

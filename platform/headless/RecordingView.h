@@ -45,6 +45,12 @@ public:
     // text, and its id in data-tdt, so that the module can take the elements over. Styles and
     // form values are left out: the module sets them in its first frame.
     std::string html() const;
+    // The page as html() writes it, each element also carrying where english, the same tree of
+    // elements drawn in English, differs: data-en its English text, data-en-<name> the English
+    // value of an attribute (data-en-class its classes, data-en-hidden when it hides in
+    // English), data-en-shown when it shows in English only. Empty, with the reason in problem,
+    // when the trees differ in their elements, or an English difference has no such form.
+    std::string html(const RecordingView& english, std::string& problem) const;
     // Number of calls made to the view since the last reset.
     int calls = 0;
 
@@ -52,7 +58,7 @@ private:
     Element& at(ElementId id);
     void detach(ElementId id);
     ElementId findIn(ElementId root, std::string_view name) const;
-    void writeHtml(ElementId id, std::string& out) const;
+    void writeHtml(ElementId id, const RecordingView* english, std::string& out, std::string& problem) const;
     std::map<ElementId, Element> elements_;
     std::vector<ElementId> rootChildren_;
 };

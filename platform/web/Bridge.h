@@ -23,6 +23,10 @@ void tdt_vibrate(int milliseconds);
 void tdt_open_url(const char* url, std::uint32_t size);
 // Switches full-screen mode.
 void tdt_set_fullscreen(int on);
+// Holds (1) or releases (0) the screen wake lock.
+void tdt_keep_screen_on(int on);
+// Sets the page's language (the lang of <html>).
+void tdt_set_page_language(const char* code, std::uint32_t size);
 // Keeps (1) or drops (0) the history entry that brings the phone's back button to the app.
 void tdt_catch_back(int on);
 // Starts fetching a packaged file; progress and completion come back through the exports.

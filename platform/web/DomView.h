@@ -9,7 +9,11 @@
 class DomView : public View {
 public:
     // Operation codes, shared with library.js.
-    enum class Op : std::uint8_t { Create = 1, Append, Remove, Text, Attribute, Class, Style, Hidden, Value, Listen };
+    enum class Op : std::uint8_t {
+#define DOM_OP(name, code) name = code,
+#include "DomOps.def"
+#undef DOM_OP
+    };
 
     void create(ElementId id, std::string_view tag) override;
     void append(ElementId parent, ElementId child) override;

@@ -26,6 +26,12 @@ void WebDevice::openUrl(std::string_view url) { tdt_open_url(url.data(), static_
 
 void WebDevice::setFullScreen(bool on) { tdt_set_fullscreen(on ? 1 : 0); }
 
+void WebDevice::keepScreenOn(bool on) { tdt_keep_screen_on(on ? 1 : 0); }
+
+void WebDevice::setPageLanguage(std::string_view code) {
+    tdt_set_page_language(code.data(), static_cast<std::uint32_t>(code.size()));
+}
+
 AudioSourceId WebAudio::createSource(ClipSource clip, std::string_view mixerParameter, bool loop) {
     const AudioSourceId id = next_++;
     Source& source = sources_[id];

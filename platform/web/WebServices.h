@@ -34,6 +34,8 @@ public:
     void vibrate(int milliseconds) override;
     void openUrl(std::string_view url) override;
     void setFullScreen(bool on) override;
+    void keepScreenOn(bool on) override;
+    void setPageLanguage(std::string_view code) override;
 };
 
 // Sound through Web Audio: each mixer parameter is a gain node, each source a clip played

@@ -92,7 +92,7 @@ mergeInto(LibraryManager.library, {
       }
     },
 
-    eventNames: { 1: 'click', 2: 'input', 3: 'change', 4: 'pointerenter' },
+    eventNames: {{{ JSON.stringify(TDT_CODES.eventName) }}},
 
     forget: function (element) {
       var all = [element].concat(Array.prototype.slice.call(element.querySelectorAll('*')));
@@ -102,7 +102,8 @@ mergeInto(LibraryManager.library, {
       }
     },
 
-    // Applies one frame of changes; see DomView.cpp for the layout.
+    // Applies one frame of changes; see DomView.cpp for the layout. The codes are DomView's,
+    // from platform/web/DomOps.def (TDT_CODES is made by the build from it).
     apply: function (pointer, size) {
       var view = new DataView(HEAPU8.buffer, pointer, size);
       var at = 0;
@@ -119,7 +120,7 @@ mergeInto(LibraryManager.library, {
         var id = u32();
         var element = TDT.elements.get(id);
         switch (op) {
-          case 1: { // create, or take over the element the page came with
+          case {{{ TDT_CODES.op.Create }}}: { // create, or take over the element the page came with
             var tag = text();
             var created = TDT.prerendered && TDT.prerendered.get(id);
             if (created && created.tagName.toLowerCase() === tag) {
@@ -132,48 +133,52 @@ mergeInto(LibraryManager.library, {
             TDT.ids.set(created, id);
             break;
           }
-          case 2: { // append; an element taken over from the page is already in place
-            var parent = TDT.elements.get(u32());
+          case {{{ TDT_CODES.op.Append }}}: { // append; an element taken over from the page is already in place
+            var parentId = u32();
+            var parent = TDT.elements.get(parentId);
             if (parent && element && !(TDT.claimed && TDT.claimed.has(element) && element.parentNode === parent)) {
               parent.appendChild(element);
+              // A new scene (appended to the app's root) opens at its top, not at the scroll
+              // position of the one before.
+              if (parentId === 0) window.scrollTo(0, 0);
             }
             break;
           }
-          case 3: // remove
+          case {{{ TDT_CODES.op.Remove }}}: // remove
             if (element) { TDT.forget(element); element.remove(); }
             break;
-          case 4: { // text, always as text; the same text is left alone, so nothing is laid out again
+          case {{{ TDT_CODES.op.Text }}}: { // text, always as text; the same text is left alone, so nothing is laid out again
             var content = text();
             if (element && element.textContent !== content) element.textContent = content;
             break;
           }
-          case 5: { // attribute
+          case {{{ TDT_CODES.op.Attribute }}}: { // attribute
             var name = text(), value = text();
             // Event handler attributes would run text as code; the engine never sets them.
             if (element && !/^on/i.test(name) && element.getAttribute(name) !== value) element.setAttribute(name, value);
             break;
           }
-          case 6: { // class
+          case {{{ TDT_CODES.op.Class }}}: { // class
             var className = text(), on = u8();
             if (element) element.classList.toggle(className, on === 1);
             break;
           }
-          case 7: { // style
+          case {{{ TDT_CODES.op.Style }}}: { // style
             var property = text(), styleValue = text();
             if (element) element.style.setProperty(property, styleValue);
             break;
           }
-          case 8: { // hidden
+          case {{{ TDT_CODES.op.Hidden }}}: { // hidden
             var hidden = u8() === 1;
             if (element && element.hidden !== hidden) element.hidden = hidden;
             break;
           }
-          case 9: { // value of a form control
+          case {{{ TDT_CODES.op.Value }}}: { // value of a form control
             var formValue = text();
             if (element && element.value !== formValue) element.value = formValue;
             break;
           }
-          case 10: { // listen
+          case {{{ TDT_CODES.op.Listen }}}: { // listen
             var type = u8();
             if (element) TDT.listen(element, id, type);
             break;
@@ -184,7 +189,7 @@ mergeInto(LibraryManager.library, {
 
     listen: function (element, id, type) {
       element.addEventListener(TDT.eventNames[type], function () {
-        TDT.post(id, type, type === 2 || type === 3 ? String(element.value) : '');
+        TDT.post(id, type, type === {{{ TDT_CODES.event.Input }}} || type === {{{ TDT_CODES.event.Change }}} ? String(element.value) : '');
       });
     },
 
@@ -204,32 +209,36 @@ mergeInto(LibraryManager.library, {
     },
 
     // Takes over the home screen the page came with, if the page and the module are of one
-    // build; otherwise the module builds the screen itself.
+    // build; otherwise the module builds the screen itself. boot.js has already put the page in
+    // the stored language, so the first frame finds it as it draws it.
     takeOver: function () {
       var app = document.getElementById('app');
       var meta = document.querySelector('meta[name="tdt-build"]');
       TDT.prerendered = new Map();
-      var english = document.getElementById('prerender-en');
       TDT.claimed = new Set();
       if (meta && meta.content === TDT.build) {
-        // The page holds the screen in both languages; the one boot.js showed is taken over.
-        if (english && document.documentElement.classList.contains('lang-en')) app.replaceChildren.apply(app, english.childNodes);
         app.querySelectorAll('[data-tdt]').forEach(function (element) {
           TDT.prerendered.set(Number(element.getAttribute('data-tdt')), element);
         });
       } else {
         app.textContent = '';
       }
-      if (english) english.remove();
+      // The screen is never left out of sight, even if boot.js stopped half way.
       document.documentElement.classList.remove('lang-en');
     },
 
-    // After the first frame: what the module did not claim goes, the taps held meanwhile are
-    // replayed, and the service worker, which can wait, registers.
+    // After the first frame: what the module did not claim goes, the claimed elements drop the
+    // page's id and English differences, the taps held meanwhile are replayed, and the service
+    // worker, which can wait, registers.
     tookOver: function () {
       TDT.prerendered.forEach(function (element) { element.remove(); });
       TDT.prerendered = null;
-      TDT.claimed.forEach(function (element) { element.removeAttribute('data-tdt'); });
+      TDT.claimed.forEach(function (element) {
+        element.removeAttribute('data-tdt');
+        Array.prototype.slice.call(element.attributes).forEach(function (attribute) {
+          if (attribute.name.indexOf('data-en') === 0) element.removeAttribute(attribute.name);
+        });
+      });
       TDT.claimed = null;
       if (typeof tdtHoldTap === 'function') {
         document.removeEventListener('click', tdtHoldTap, true);
@@ -314,6 +323,41 @@ mergeInto(LibraryManager.library, {
         document.exitFullscreen().catch(function () {});
       }
     } catch (error) {}
+  },
+
+  // The screen stays awake while a game is open. The browser drops the lock when the page goes
+  // to the background, so it is asked for again when the app comes back to the front.
+  tdt_keep_screen_on__deps: ['$TDT'],
+  tdt_keep_screen_on: function (on) {
+    TDT.wantAwake = on === 1;
+    if (!TDT.awakeListening) {
+      TDT.awakeListening = true;
+      document.addEventListener('visibilitychange', function () {
+        if (document.visibilityState === 'visible' && TDT.wantAwake && !TDT.wakeLock) TDT.requestWakeLock();
+      });
+      TDT.requestWakeLock = function () {
+        try {
+          if (!navigator.wakeLock) return;
+          navigator.wakeLock.request('screen').then(function (lock) {
+            if (!TDT.wantAwake) { lock.release().catch(function () {}); return; }
+            TDT.wakeLock = lock;
+            lock.addEventListener('release', function () { if (TDT.wakeLock === lock) TDT.wakeLock = null; });
+          }, function () {});
+        } catch (error) {}
+      };
+    }
+    if (TDT.wantAwake) {
+      if (!TDT.wakeLock) TDT.requestWakeLock();
+    } else if (TDT.wakeLock) {
+      var lock = TDT.wakeLock;
+      TDT.wakeLock = null;
+      lock.release().catch(function () {});
+    }
+  },
+
+  tdt_set_page_language__deps: ['$TDT'],
+  tdt_set_page_language: function (code, size) {
+    document.documentElement.lang = TDT.read(code, size);
   },
 
   tdt_catch_back__deps: ['$TDT'],

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <string>
 
 #include "../../engine/Engine.h"
 #include "../../engine/services/StandInAdService.h"
@@ -94,6 +95,11 @@ EMSCRIPTEN_KEEPALIVE void tdt_fetch_done(int request, int ok, const char* body, 
 
 int main() {
     app = new WebApp;
+#ifndef NDEBUG
+    // The debug build names in the console a lookup that two shown objects answer.
+    app->engine.world().reportDuplicateNames(
+        [](std::string_view name) { app->log.write("Two shown objects are named " + std::string(name)); });
+#endif
     app->engine.open("Home");
     tdt_start();
     return 0;

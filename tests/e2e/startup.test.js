@@ -1,5 +1,6 @@
 // The home screen comes with the page: it paints before the module is up, in the stored
-// language, a tap made meanwhile is not lost, and a page and a module of two builds never mix.
+// language, the module's first frame finds it as it draws it, a tap made meanwhile is not
+// lost, and a page and a module of two builds never mix.
 
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
@@ -22,8 +23,7 @@ async function holdModule(page) {
 
 const moduleUp = (page) => page.waitForFunction(() => document.querySelectorAll('[data-tdt]').length === 0);
 
-// Before the module is up the page holds the screen twice, once per language; these find the
-// copy that shows.
+// Before the module is up, the shown element of that name.
 const shown = (page, name) => page.locator(`[data-name="${name}"]:visible`);
 const waitShown = (page, name) => shown(page, name).waitFor({ state: 'visible' });
 async function waitNoneShown(page, name) {
@@ -72,6 +72,49 @@ test('With English stored, the first painted frame is in English', HANG_GUARD, (
     NO_WORKER,
   ),
 );
+
+// Changes the module's first frame made to the page, as "name: what", leaving out the styles and
+// form values the page does not carry and the page's own marks it drops (data-tdt, data-en*).
+async function firstFrameChanges(page, app, english) {
+  if (english) await page.addInitScript(() => localStorage.setItem('tdt:Language', 'i:1'));
+  const release = await holdModule(page);
+  await page.goto(app.url, { waitUntil: 'domcontentloaded' });
+  await page.evaluate(() => {
+    window.tdtChanges = [];
+    new MutationObserver((records) => window.tdtChanges.push(...records)).observe(document.getElementById('app'), {
+      subtree: true, childList: true, attributes: true, characterData: true,
+    });
+  });
+  release();
+  await moduleUp(page);
+  return page.evaluate(() => {
+    const nameOf = (node) => (node.closest ? node : node.parentElement)?.closest('[data-name]')?.getAttribute('data-name');
+    // The first frame ends by dropping the page's ids; what comes after is later frames'.
+    const records = window.tdtChanges;
+    const end = records.findLastIndex((r) => r.attributeName === 'data-tdt');
+    return records
+      .slice(0, end + 1)
+      .filter((r) => !(r.attributeName === 'style' || r.attributeName === 'data-tdt' || r.attributeName?.startsWith('data-en')))
+      .map((r) => `${nameOf(r.target)}: ${r.attributeName || r.type}`);
+  });
+}
+
+test('In either language the module takes the page over without changing what it shows', HANG_GUARD, async () => {
+  for (const english of [false, true]) {
+    await withPhone(
+      `startup-takeover-${english ? 'en' : 'fr'}`,
+      async ({ page, app, watch }) => {
+        assert.deepEqual(await firstFrameChanges(page, app, english), [], english ? 'English' : 'French');
+        await waitVisible(page, english ? 'title5EN' : 'title5FR');
+        const marked = await page.evaluate(() =>
+          [...document.querySelectorAll('#app *')].filter((e) => [...e.attributes].some((a) => a.name.startsWith('data-en'))).length);
+        assert.equal(marked, 0, 'the page keeps no English differences');
+        watch.assertClean();
+      },
+      NO_WORKER,
+    );
+  }
+});
 
 test('A page of another build is not taken over: the module builds the screen itself', HANG_GUARD, () =>
   withPhone(
