@@ -20,6 +20,7 @@ struct ListRules {
     Shape shape;
     std::size_t minChars, maxChars;         // length in characters, line feeds included
     std::vector<std::string_view> repeats;  // the texts that stand twice in the list, on purpose
+    int decade = 0;  // songs of a decade (1980 for the 1980s): each line "YYYY | entry", a year within it
 };
 
 struct ContentFile {
