@@ -24,6 +24,8 @@ void build(const GameScreen& screen) {
     game.definitionText = screen.card;
     game.buttonNext = screen.action ? &screen.action->object() : nullptr;
     // What the clue asks for, over the clue (the look orders them).
+    // The six options need the room: the card shrinks to its clue.
+    if (screen.card) screen.card->object().parent()->addClass("vote-card");
     if (screen.card) game.clueCaption = &label(*screen.card->object().parent(), "textClueCaption", "", "card-caption vote-clue-caption");
 
     // The six options: each a button that votes for its slot, its text, and the mark that
