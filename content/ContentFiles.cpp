@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <map>
+#include <optional>
 #include <sstream>
 
 #include "../engine/Utf8.h"
@@ -47,6 +48,21 @@ std::span<const ContentFile> contentFiles() {
         // The dares: 263 different texts, most once, some drawn more often by standing more than
         // once; "RENCONTRE ! Tout le monde trinque et boit une gorgée !" is the one that stands six times.
         {Lists::gages, "fr/gages.txt", {314, Shape::Text, 14, 481, {}, {{2, 41}, {3, 1}, {4, 1}, {6, 1}}, 14}},
+        {Lists::motsFR, "fr/rare-words.txt", {153, Shape::Word, 3, 30, {}, {}, 0, 0, false}},
+        {Lists::definitionsFR, "fr/definitions.txt", {153, Shape::Text, 6, 140, {}}},
+        {Lists::motsEN, "en/rare-words.txt", {373, Shape::Text, 3, 30, {}, {}, 0, 0, false}},
+        {Lists::definitionsEN, "en/definitions.txt", {373, Shape::Text, 5, 100, {}}},
+        {Lists::musics80sFR, "fr/songs-1980s.txt", {70, Shape::Text, 8, 70, {}, {}, 0, 1980, false}},
+        {Lists::musics90sFR, "fr/songs-1990s.txt", {71, Shape::Text, 8, 70, {}, {}, 0, 1990, false}},
+        {Lists::musics2000sFR, "fr/songs-2000s.txt", {81, Shape::Text, 8, 70, {}, {}, 0, 2000, false}},
+        {Lists::musics2010sFR, "fr/songs-2010s.txt", {92, Shape::Text, 8, 70, {"Stromae - Papaoutai"}, {}, 0, 2010, false}},
+        {Lists::musicsComptinesFR, "fr/children-songs.txt", {65, Shape::Text, 5, 70, {}, {}, 0, 0, false}},
+        {Lists::musics80sEN, "en/songs-1980s.txt", {70, Shape::Text, 8, 70, {"Survivor - Eye of the Tiger"}, {}, 0, 1980, false}},
+        {Lists::musics90sEN, "en/songs-1990s.txt", {65, Shape::Text, 8, 70, {"Coolio - Gangsta's Paradise"}, {}, 0, 1990, false}},
+        {Lists::musics2000sEN, "en/songs-2000s.txt", {76, Shape::Text, 8, 70,
+            {"OutKast - Hey Ya!", "The Killers - Mr. Brightside", "Rihanna - Umbrella"}, {}, 0, 2000, false}},
+        {Lists::musics2010sEN, "en/songs-2010s.txt", {65, Shape::Text, 8, 70, {"Pharrell Williams - Happy"}, {}, 0, 2010, false}},
+        {Lists::musicsComptinesEN, "en/children-songs.txt", {63, Shape::Text, 5, 70, {"Twinkle Twinkle Little Star"}, {}, 0, 0, false}},
     };
     return files;
 }
@@ -152,6 +168,24 @@ std::vector<std::string> entryFaults(const ListRules& rules, std::string_view en
     return found;
 }
 
+// A song of a decade's list is written "YYYY | Performer - Title": takes the year off the
+// entry, and says what is wrong if it is missing or outside the decade.
+std::optional<std::string> takeYear(std::string& entry, int decade) {
+    const std::string_view separator = " | ";
+    const std::size_t bar = entry.find(separator);
+    int year = 0;
+    bool digits = bar == 4;
+    for (std::size_t i = 0; digits && i < bar; ++i) {
+        digits = entry[i] >= '0' && entry[i] <= '9';
+        year = year * 10 + (entry[i] - '0');
+    }
+    if (!digits) return "no release year (\"YYYY | \" before the song)";
+    entry.erase(0, bar + separator.size());
+    if (year < decade || year > decade + 9)
+        return "released in " + std::to_string(year) + ", outside the " + std::to_string(decade) + "s";
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::string_view languageOf(const ContentFile& list) {
@@ -186,12 +220,14 @@ ListContents checkList(const ContentFile& list, std::string_view text, std::stri
     std::map<std::string_view, std::vector<std::size_t>> linesOf;  // where each text stood so far
     std::size_t endSpaces = 0;
     for (std::size_t i = 0; i < read.entries.size(); ++i) {
-        const ListFile::Entry& entry = read.entries[i];
+        ListFile::Entry& entry = read.entries[i];
         const std::string at = file + ":" + std::to_string(entry.line) + ": " + name + " entry " + std::to_string(i + 1) + ": ";
+        if (rules.decade)
+            if (auto fault = takeYear(entry.text, rules.decade)) contents.faults.push_back(at + *fault);
         for (const std::string& fault : entryFaults(rules, entry.text)) contents.faults.push_back(at + fault);
         if (french)
             for (const std::string& fault : Typography::frenchFaults(entry.text)) contents.faults.push_back(at + fault);
-        if (spelling)
+        if (spelling && list.rules.spellChecked)
             for (const std::string& word : spelling->unknownWords(entry.text))
                 contents.faults.push_back(at + "unknown word \"" + word + "\" (mend it, or add it to " +
                                           spelling->projectList() + " if it is meant)");

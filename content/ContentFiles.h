@@ -31,6 +31,8 @@ struct ListRules {
     std::vector<std::string_view> repeats;  // the texts that stand twice in the list, on purpose
     std::vector<Standing> standing;         // if set, any text may repeat, as often as this says
     std::size_t endSpaces = 0;              // entries ending in one or two spaces, on purpose
+    int decade = 0;  // songs of a decade (1980 for the 1980s): each line "YYYY | entry", a year within it
+    bool spellChecked = true;  // false where the words are names and titles, or looked up on their own
 };
 
 struct ContentFile {

@@ -38,4 +38,18 @@ inline constexpr ListInfo reglesSerieEN{"reglesSerieEN"};
 inline constexpr ListInfo reglesSpecialsFR{"reglesSpecialsFR"};
 inline constexpr ListInfo reglesSpecialsEN{"reglesSpecialsEN"};
 inline constexpr ListInfo gages{"gages"};  // the dares, French in both languages
+inline constexpr ListInfo motsFR{"motsFR"};
+inline constexpr ListInfo definitionsFR{"definitionsFR"};
+inline constexpr ListInfo motsEN{"motsEN"};
+inline constexpr ListInfo definitionsEN{"definitionsEN"};
+inline constexpr ListInfo musics80sFR{"musics80sFR"};
+inline constexpr ListInfo musics90sFR{"musics90sFR"};
+inline constexpr ListInfo musics2000sFR{"musics2000sFR"};
+inline constexpr ListInfo musics2010sFR{"musics2010sFR"};
+inline constexpr ListInfo musicsComptinesFR{"musicsComptinesFR"};
+inline constexpr ListInfo musics80sEN{"musics80sEN"};
+inline constexpr ListInfo musics90sEN{"musics90sEN"};
+inline constexpr ListInfo musics2000sEN{"musics2000sEN"};
+inline constexpr ListInfo musics2010sEN{"musics2010sEN"};
+inline constexpr ListInfo musicsComptinesEN{"musicsComptinesEN"};
 }  // namespace Lists

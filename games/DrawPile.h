@@ -27,14 +27,16 @@ public:
         return entry;
     }
     // Draws one entry without the refill test (for games that test on their own terms). A
-    // spent pile is refilled first; a pile that was never filled gives an empty entry.
-    Entry Take(RandomSource& random) {
+    // spent pile is refilled first; a pile that was never filled gives an empty entry. The
+    // entry's place in the working list, before it left, goes to drawnAt if asked.
+    Entry Take(RandomSource& random, std::size_t* drawnAt = nullptr) {
         if (working_.empty()) working_ = backup_;
         if (working_.empty()) return Entry{};
         const int last = static_cast<int>(working_.size()) - 1;
         const int drawn = random.range(0, last);
         const auto index = static_cast<std::size_t>(drawn < 0 ? 0 : drawn > last ? last : drawn);
         Entry entry = working_[index];
+        if (drawnAt) *drawnAt = index;
         working_.erase(working_.begin() + static_cast<std::ptrdiff_t>(index));
         return entry;
     }

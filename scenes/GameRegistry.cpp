@@ -18,6 +18,7 @@ const GameDescriptor& wordGeneratorGame();
 const GameDescriptor& seriesGame();
 const GameDescriptor& questionsGame();
 const GameDescriptor& riddlesGame();
+const GameDescriptor& voteGame();
 
 namespace {
 using SceneNames::game;
@@ -53,7 +54,7 @@ std::span<const GameEntry> gameRegistry() {
         {9, game(9), Text::game9_title, Text::game9_line, Text::game9_description, &shrinkGame()},
         {10, game(10), Text::game10_title, Text::game10_line, Text::game10_description, &seriesGame()},
         {11, game(11), Text::game11_title, Text::game11_line, Text::game11_description, &questionsGame()},
-        soon(12, game(12), Text::game12_title, Text::game12_line, Text::game12_description),
+        {12, game(12), Text::game12_title, Text::game12_line, Text::game12_description, &voteGame()},
         {13, game(13), Text::game13_title, Text::game13_line, Text::game13_description, &riddlesGame()},
         {14, game(14), Text::game14_title, Text::game14_line, Text::game14_description, &twoWordsGame()},
     }};

@@ -2,10 +2,10 @@
 # Installs what building and testing need on Debian, skipping what is already there:
 # the compilers and build tools, GoogleTest, emscripten, Chromium for the browser tests, the
 # spell checker's library and its French and British English dictionaries (the content check
-# spells every text), the French grammar checker a writer can run (tools/grammar-check.sh),
-# and the npm packages pinned by package-lock.json. With --word-sources, also the dictionaries
-# that tools/make_wordlists.mjs builds game 4's word lists from (the build itself uses the
-# committed lists and needs none of them).
+# spells every text and looks every word of the definition game up), the French grammar
+# checker a writer can run (tools/grammar-check.sh), and the npm packages pinned by
+# package-lock.json. With --word-sources, also the dictionaries that tools/make_wordlists.mjs
+# builds game 4's word lists from (the build itself uses the committed lists).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -24,12 +24,12 @@ need_package libgtest-dev
 need_package node-acorn
 need_package fonts-noto-color-emoji
 need_package libhunspell-dev
+need_package hunspell-fr-classical
 need_package hunspell-fr
 need_package hunspell-en-gb
+need_package wordnet-base
 need_package grammalecte-cli
 if [ "${1:-}" = "--word-sources" ]; then
-  need_package hunspell-fr-classical
-  need_package wordnet-base
   need_package scowl
 fi
 

@@ -1,0 +1,95 @@
+#include <string>
+
+#include "../../engine/SceneObject.h"
+#include "../../engine/widgets/Button.h"
+#include "../../engine/widgets/Label.h"
+#include "../../engine/widgets/ModalWindow.h"
+#include "../../players/IndividualScoreManager.h"
+#include "../../scenes/GameScreen.h"
+#include "../../scenes/SceneKit.h"
+#include "../../shell/MusicController.h"
+#include "Game12Controller.h"
+
+using namespace SceneKit;
+
+namespace {
+void build(const GameScreen& screen) {
+    LanguageManager& language = screen.language;
+    MusicController& music = screen.music;
+    auto& game = screen.logic.addComponent<Game12Controller>();
+    auto& names = screen.logic.addComponent<IndividualScoreManager>();
+    game.wordLists = screen.game.list(0);
+    game.definitionLists = screen.game.list(1);
+    game.namePlayer[0] = screen.playerName;
+    game.definitionText = screen.card;
+    game.buttonNext = screen.action ? &screen.action->object() : nullptr;
+    // What the clue asks for, over the clue (the look orders them).
+    // The six options need the room: the card shrinks to its clue.
+    if (screen.card) screen.card->object().parent()->addClass("vote-card");
+    if (screen.card) game.clueCaption = &label(*screen.card->object().parent(), "textClueCaption", "", "card-caption vote-clue-caption");
+
+    // The six options: each a button that votes for its slot, its text, and the mark that
+    // names the right one with the result, beside its colour.
+    SceneObject& options = box(screen.body, "options", "vote-options");
+    for (int slot = 0; slot < Game12Controller::slots; ++slot) {
+        const std::string n = std::to_string(slot + 1);
+        Button& option = button(options, "buttonOption" + n, "vote-option", [&game, &music, slot] {
+            game.Voter(slot);
+            music.PlaySoundEffect();
+        });
+        game.optionButtons[static_cast<std::size_t>(slot)] = &option;
+        game.motsText[static_cast<std::size_t>(slot)] = &label(option.object(), "motsText" + n, "", "vote-option-text");
+        Label& mark = bilingualText(option.object(), language, "correctOption" + n, Text::game12_correct, "vote-correct");
+        mark.object().setActive(false);
+        game.correctMarks[static_cast<std::size_t>(slot)] = &mark.object();
+    }
+
+    // The hand-over: the next voter's name over the screen, until they say they have the phone.
+    ModalWindow& panel = window(screen.root, language, "panelPlayer", Text::game12_hand_over);
+    game.panelPlayer = &panel;
+    game.namePlayer[1] = &label(body(panel), "namePlayer2", "", "player-name hand-over-name");
+    bilingualText(body(panel), language, "textHandOver", Text::game12_hand_over_text, "rule");
+    Button& ready = button(body(panel), "ReadyToVote", "primary", [&panel] { panel.close(); });
+    bilingual(ready.object(), language, "readyToVoteCaption", Text::game12_ready);
+
+    // The mode: a button for the other one. A mode chosen before anyone voted deals a new round
+    // in it at once; chosen later, it applies from the next round.
+    SceneObject& modes = box(screen.body, "modes", "vote-modes");
+    auto setMode = [&game, &music](bool findDefinition) {
+        game.SetModeGame(findDefinition);
+        game.ShowButtonChangeMode();
+        if (game.actualPlayer == 1 && !game.showingResult()) game.GenerateCorrectWordAndDefIndex();
+        music.PlaySoundEffect();
+    };
+    Button& putVrai = button(modes, "buttonPutVrai", "secondary", [setMode] { setMode(true); });
+    bilingual(putVrai.object(), language, "putVraiCaption", Text::game12_mode_definition);
+    Button& putFalse = button(modes, "buttonPutFalse", "secondary", [setMode] { setMode(false); });
+    bilingual(putFalse.object(), language, "putFalseCaption", Text::game12_mode_word);
+    putFalse.object().setActive(false);
+    game.buttonPutVrai = &putVrai.object();
+    game.buttonPutFalse = &putFalse.object();
+
+    ScoreBoardParts board = scoreBoard(screen.body, language, false);
+    game.textScores = board.scores;
+    names.textPlayers = board.textPlayers;
+
+    screen.onAction([&game] { game.GenerateCorrectWordAndDefIndex(); });
+}
+}  // namespace
+
+const GameDescriptor& voteGame() {
+    static const GameDescriptor game{
+        .number = 12,
+        .tutorial = Text::game12_tutorial,
+        .tip = Text::game12_tip,
+        .lists = {{Lists::motsFR, Lists::motsEN}, {Lists::definitionsFR, Lists::definitionsEN}},
+        .screen = {.turn = Text::game12_turn,
+                   .playerName = "namePlayer1",
+                   .card = "definitionText",
+                   .cardLook = "card-text card-long vote-clue",
+                   .action = "buttonNext",
+                   .actionCaption = Text::game12_next},
+        .build = build,
+    };
+    return game;
+}
