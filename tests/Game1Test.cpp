@@ -5,6 +5,7 @@
 
 #include "../engine/FrameClock.h"
 #include "../engine/World.h"
+#include "../games/GameContent.h"
 #include "../games/Timer.h"
 #include "../games/syllables/SyllableManager.h"
 #include "../platform/headless/HeadlessApp.h"
@@ -149,4 +150,25 @@ TEST_F(SyllableGame, EndingATurnMidCountdownPutsTheFullTimeBackUntilStartedAgain
     app.tap("StartCountDown");
     framesUntilTheDisplayChanges();
     EXPECT_EQ(framesUntilTheDisplayChanges(), FrameClock::framesPerSecond);
+}
+
+// The singer's song list rides on the syllable game's screen: hidden until asked for, eight
+// songs from the lists that came with the scene, a new list on demand, hidden again.
+TEST_F(SyllableGame, TheSongListOpensWithEightSongsAndRenews) {
+    launch(3);
+    EXPECT_TRUE(app.hidden("panelMusics"));
+    app.tap("buttonMusics");
+    ASSERT_TRUE(app.shown("panelMusics"));
+    std::vector<std::string> first;
+    for (int line = 1; line <= 8; ++line) {
+        first.push_back(app.text("textMusics" + std::to_string(line)));
+        EXPECT_FALSE(first.back().empty()) << line;
+        EXPECT_NE(first.back(), GameContent::missingMessage(app.store)) << line;
+    }
+    app.tap("NewMusics");
+    std::vector<std::string> second;
+    for (int line = 1; line <= 8; ++line) second.push_back(app.text("textMusics" + std::to_string(line)));
+    EXPECT_NE(first, second);
+    app.tap("buttonMusics");
+    EXPECT_TRUE(app.hidden("panelMusics"));
 }

@@ -9,6 +9,7 @@
 #include "../../scenes/SceneKit.h"
 #include "../../shell/MusicController.h"
 #include "../Timer.h"
+#include "../songs/SongPanel.h"
 #include "SyllableManager.h"
 
 using namespace SceneKit;
@@ -56,6 +57,9 @@ void build(const GameScreen& screen) {
     ScoreBoardParts board = scoreBoard(screen.body, language, false, "scoresText");
     players.scoresText = board.scores;
     names.textPlayers = board.textPlayers;
+
+    // The song list: songs for the singer to make the others guess.
+    songPanel(screen.body, language, &screen.music);
 }
 }  // namespace
 
@@ -64,7 +68,7 @@ const GameDescriptor& syllablesGame() {
         .number = 1,
         .tutorial = Text::game1_tutorial,
         .tip = Text::game1_tip,
-        .lists = {},
+        .lists = songLists(),
         .screen = {.turn = Text::turn_caption,
                    .playerName = "nameOfActualPlayer",
                    .card = "textSyllables",

@@ -57,3 +57,20 @@ for (const english of [false, true]) {
     }),
   );
 }
+
+test('The song list on the syllable game: shown on demand with eight songs, renewed, hidden again', { timeout: 120_000 }, () =>
+  withPhone('syllables-songs', async ({ page, app, watch }) => {
+    await launchFromHome(page, app.url, { game: 1, english: false, names: ['Alice', 'Bob', 'Chloé'] });
+    await waitHidden(page, 'panelMusics');
+    await tap(page, 'buttonMusics');
+    const read = () => page.evaluate(() => Array.from({ length: 8 }, (_, i) => document.querySelector(`[data-name="textMusics${i + 1}"]`)?.textContent ?? ''));
+    await waitForText(page, 'textMusics8', /\S/);
+    const first = await read();
+    assert.equal(first.filter((song) => song.trim() !== '').length, 8, JSON.stringify(first));
+    await tap(page, 'NewMusics');
+    await page.waitForFunction((before) => Array.from({ length: 8 }, (_, i) => document.querySelector(`[data-name="textMusics${i + 1}"]`)?.textContent).join('|') !== before.join('|'), first);
+    await tap(page, 'buttonMusics');
+    await waitHidden(page, 'panelMusics');
+    watch.assertClean();
+  }),
+);
