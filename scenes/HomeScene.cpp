@@ -142,10 +142,28 @@ void buildTiles(SceneObject& root, SceneObject& controller, SceneController& lau
     }
 }
 
+// A French/English switch: prefix + "French" and prefix + "English", the one of the language on
+// marked selected. The top bar has one; so do the first windows, which stand over it.
+void languageSwitch(SceneObject& parent, LanguageManager& language, const std::string& prefix) {
+    SceneObject& switcher = box(parent, prefix + "Language", "segmented");
+    Button& french = button(switcher, prefix + "French", "segment", [&language] { language.SetLanguage(Language::french); });
+    french.object().addComponent<Label>("FR");
+    Button& english = button(switcher, prefix + "English", "segment", [&language] { language.SetLanguage(Language::english); });
+    english.object().addComponent<Label>("EN");
+    // The spoken name holds the caption (FR, EN) and says the language in its own words.
+    french.setAccessibleName(std::string(Texts::french(Text::language_french)));
+    english.setAccessibleName(std::string(Texts::english(Text::language_english)));
+    language.onApplied([&french, &english](int code) {
+        french.object().setClass("selected", code == Language::french);
+        english.object().setClass("selected", code == Language::english);
+    });
+}
+
 // The first-launch window: what the app is, how to pass the phone, and that it plays offline
 // with no account, no ads and no tracking.
 void buildWelcome(SceneObject& root, HomeController& home, LanguageManager& language) {
     ModalWindow& welcome = window(root, language, "panelToShow", Text::welcome_title);
+    languageSwitch(body(welcome), language, "welcomeSet");
     bilingualText(body(welcome), language, "welcomeText", Text::welcome_text, "window-text");
     Button& done = button(body(welcome), "FirstOpeningDone", "primary", [&welcome, &home] {
         home.FirstOpeningDone();
@@ -167,7 +185,7 @@ SceneObject& buildWarning(SceneObject& root, LanguageManager& language) {
 }
 
 // The consent dialog, asked once.
-void buildConsent(SceneObject& root, LanguageManager& language) {
+SceneObject& buildConsent(SceneObject& root, LanguageManager& language) {
     SceneObject& holder = box(root, "GDPRManager", "logic-holder");
     auto& consent = holder.addComponent<GDPRManager>();
     SceneObject& panel = box(holder, "panelGDPR", "consent");
@@ -178,6 +196,8 @@ void buildConsent(SceneObject& root, LanguageManager& language) {
     accessibleName(dialog, language, Text::consent_title);
     panel.setActive(false);
     SceneObject& sheet = box(panel, "consentSheet", "sheet");
+    // A first-time player reads this before anything else: the language can be chosen here.
+    languageSwitch(sheet, language, "consentSet");
     bilingualText(sheet, language, "consentTitle", Text::consent_title, "sheet-title");
     bilingualText(sheet, language, "consentText", Text::consent_text, "window-text");
     SceneObject& answers = box(sheet, "consentAnswers", "consent-answers");
@@ -186,6 +206,7 @@ void buildConsent(SceneObject& root, LanguageManager& language) {
     Button& accept = button(answers, "AcceptConsent", "primary", [&consent] { consent.SetConsentment(true); });
     bilingual(accept.object(), language, "acceptCaption", Text::consent_accept);
     consent.panelGDPR = &panel;
+    return panel;
 }
 
 }  // namespace
@@ -202,19 +223,7 @@ void buildHome(SceneObject& root) {
 
     SceneObject& bar = box(root, "topBar", "top-bar");
     label(bar, "appTitle", std::string(Texts::french(Text::app_title)), "app-title").asHeading(1);
-    SceneObject& switcher = box(bar, "languageSwitch", "segmented");
-    Button& french = button(switcher, "SetFrench", "segment", [&language] { language.SetLanguage(Language::french); });
-    french.object().addComponent<Label>("FR");
-    Button& english = button(switcher, "SetEnglish", "segment", [&language] { language.SetLanguage(Language::english); });
-    english.object().addComponent<Label>("EN");
-    // The spoken name holds the caption (FR, EN) and says the language in its own words.
-    french.setAccessibleName(std::string(Texts::french(Text::language_french)));
-    english.setAccessibleName(std::string(Texts::english(Text::language_english)));
-    // The switch shows which language is on.
-    language.onApplied([&french, &english](int code) {
-        french.object().setClass("selected", code == Language::french);
-        english.object().setClass("selected", code == Language::english);
-    });
+    languageSwitch(bar, language, "Set");
     MusicController& music = buildSoundControls(bar, root, language);
 
     bilingual(root, language, "intro", Text::home_intro, "intro");
@@ -231,6 +240,6 @@ void buildHome(SceneObject& root) {
     bilingual(showWelcome.object(), language, "showWelcomeCaption", Text::footer_welcome);
 
     buildWelcome(root, home, language);
-    buildConsent(root, language);
+    home.waitFor = &buildConsent(root, language);
     buildLoadingWindow(root, launcher, language);
 }

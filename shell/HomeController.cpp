@@ -1,12 +1,19 @@
 #include "HomeController.h"
 
+#include "../engine/SceneObject.h"
 #include "../engine/services/PreferenceStore.h"
 #include "../engine/widgets/ModalWindow.h"
 #include "PreferenceKeys.h"
 
 void HomeController::start() {
     rulesAreShown = false;
-    if (!services().store.hasKey(Keys::firstLaunch)) ShowFirstMessage();
+    welcomePending_ = !services().store.hasKey(Keys::firstLaunch);
+}
+
+void HomeController::update() {
+    if (!welcomePending_ || (waitFor && waitFor->activeInHierarchy())) return;
+    welcomePending_ = false;
+    ShowFirstMessage();
 }
 
 void HomeController::FirstOpeningDone() { services().store.setInt(Keys::firstLaunch, 1); }

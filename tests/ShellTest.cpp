@@ -204,12 +204,15 @@ TEST(Consent, TheStoredAnswerHidesTheDialogAndIsPassedOnWhenItIsZeroOrOne) {
 TEST(FirstLaunch, TheWindowComesBackUntilItsOwnControlDismissesIt) {
     HeadlessApp app;
     app.open();
-    EXPECT_TRUE(app.shown("panelToShowWindow"));
+    // One window at a time: the consent dialog first, the first-launch window once it is gone.
+    EXPECT_TRUE(app.shown("panelGDPR"));
+    EXPECT_TRUE(app.hidden("panelToShowWindow"));
     EXPECT_TRUE(app.backKeyTrap.catching);
-    // One press of back puts the consent dialog, which is on top, away unanswered; the next
-    // closes the first-launch window another way than its control: both come back next time.
+    // One press of back puts the consent dialog away unanswered; the first-launch window then
+    // opens, and the next press closes it another way than its control: both come back next time.
     app.pressBack();
     EXPECT_TRUE(app.hidden("panelGDPR"));
+    app.step();
     EXPECT_TRUE(app.shown("panelToShowWindow"));
     app.pressBack();
     EXPECT_TRUE(app.hidden("panelToShowWindow"));
@@ -220,6 +223,8 @@ TEST(FirstLaunch, TheWindowComesBackUntilItsOwnControlDismissesIt) {
 
     HeadlessApp again;
     again.open();
+    again.tap("AcceptConsent");
+    again.step();
     again.tap("FirstOpeningDone");
     EXPECT_EQ(again.store.getInt("FirstLaunch"), 1);
     EXPECT_TRUE(again.hidden("panelToShowWindow"));
@@ -367,4 +372,23 @@ TEST(Links, OnlyWebLinksOpen) {
     for (const char* link : {"https://example.org", "HTTP://example.org/a"}) EXPECT_TRUE(OpenURL::isWebLink(link));
     for (const char* link : {"javascript:alert(1)", "file:///etc/passwd", "market://details", "http:", ""})
         EXPECT_FALSE(OpenURL::isWebLink(link));
+}
+
+// The first window a new player meets offers the language switch, so an English speaker does
+// not read a whole window in French first; the first-launch window after it offers it too.
+TEST(FirstLaunch, TheFirstWindowsOfferTheLanguage) {
+    HeadlessApp app;
+    app.open();
+    ASSERT_TRUE(app.shown("panelGDPR"));
+    app.tap("consentSetEnglish");
+    EXPECT_EQ(app.store.getInt("Language"), 1);
+    EXPECT_EQ(app.text("consentText"), Texts::english(Text::consent_text));
+    EXPECT_EQ(app.device.pageLanguage, "en");
+    app.tap("AcceptConsent");
+    app.step();
+    ASSERT_TRUE(app.shown("panelToShowWindow"));
+    EXPECT_EQ(app.text("welcomeText"), Texts::english(Text::welcome_text));
+    app.tap("welcomeSetFrench");
+    EXPECT_EQ(app.text("welcomeText"), Texts::french(Text::welcome_text));
+    EXPECT_TRUE(app.shown("title5FR"));
 }

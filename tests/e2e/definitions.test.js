@@ -20,7 +20,7 @@ const CASES = [
     names: ['Alice', 'Bob', 'Chloé'],
     words: 'motsFR',
     definitions: 'definitionsFR',
-    texts: { title: 'Définitions', turnCaption: 'Au vote', putVraiCaption: 'Mode : trouver la définition' },
+    texts: { title: 'Définitions', turnCaption: 'Au vote', putVraiCaption: 'Mode\u00a0: trouver la définition' },
     next: 'Manche suivante',
     mark: '✓ Bonne réponse',
   },

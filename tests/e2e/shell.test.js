@@ -22,10 +22,10 @@ for (const answer of ['RefuseConsent', 'AcceptConsent', null]) {
       `shell-first-visit-${answer ?? 'unanswered'}`,
       async ({ page, app, watch }) => {
         await page.goto(app.url);
+        // One window at a time: the consent dialog, then the first-launch window.
         await waitVisible(page, 'panelGDPR');
-        await waitVisible(page, 'panelToShowWindow');
         await waitForText(page, 'consentTitle', 'Votre choix');
-        await waitForText(page, 'panelToShowTitle', 'Bienvenue\u202f!');
+        await waitHidden(page, 'panelToShowWindow');
         if (answer === null) {
           await page.reload();
           await waitVisible(page, 'panelGDPR');
@@ -37,6 +37,8 @@ for (const answer of ['RefuseConsent', 'AcceptConsent', null]) {
         await tap(page, answer);
         await waitHidden(page, 'panelGDPR');
         await waitStored(page, 'tdt:GDPR', answer === 'AcceptConsent' ? 'i:1' : 'i:0');
+        await waitVisible(page, 'panelToShowWindow');
+        await waitForText(page, 'panelToShowTitle', 'Bienvenue\u202f!');
         await tap(page, 'FirstOpeningDone');
         await waitHidden(page, 'panelToShowWindow');
         await waitStored(page, 'tdt:FirstLaunch', 'i:1');

@@ -36,7 +36,7 @@ for (const english of [false, true]) {
 
       await tap(page, 'buttonPerdu');
       await waitForText(page, 'nameOfActualPlayer', names[0]);
-      await waitForText(page, 'toursText', english ? /2/ : 'Tour : 2');
+      await waitForText(page, 'toursText', english ? /2/ : 'Tour\u00a0: 2');
       assert.match(await textOf(page, 'textSyllables'), /^[^-\s]+$/);
       // Rounds 3 and 4 sing with two syllables, from the first turn of round 3.
       await tap(page, 'buttonPerdu');
