@@ -25,6 +25,7 @@
 #include "../shell/SandClockAnimation.h"
 #include "../shell/SceneController.h"
 #include "../shell/StopAnimation.h"
+#include "../shell/UpdateOffer.h"
 #include "AppScenes.h"
 #include "GameRegistry.h"
 #include "SceneKit.h"
@@ -225,6 +226,15 @@ void buildHome(SceneObject& root) {
     label(bar, "appTitle", std::string(Texts::french(Text::app_title)), "app-title").asHeading(1);
     languageSwitch(bar, language, "Set");
     MusicController& music = buildSoundControls(bar, root, language);
+
+    // A new version of the app, offered here and never in a game.
+    SceneObject& update = box(root, "updateBanner", "update-banner");
+    update.setActive(false);
+    auto& offer = controller.addComponent<UpdateOffer>();
+    offer.banner = &update;
+    bilingual(update, language, "textUpdate", Text::update_ready, "update-text");
+    Button& reload = button(update, "InstallUpdate", "secondary", [&offer] { offer.Install(); });
+    bilingual(reload.object(), language, "installUpdateCaption", Text::update_install);
 
     bilingual(root, language, "intro", Text::home_intro, "intro");
     ModalWindow& playersMenu = buildPlayersMenu(root, launcher, language);

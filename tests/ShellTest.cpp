@@ -4,11 +4,11 @@
 #include <string>
 
 #include "../engine/AudioSource.h"
+#include "../engine/FrameClock.h"
 #include "../engine/World.h"
 #include "../engine/widgets/NotificationPopup.h"
 #include "../platform/headless/HeadlessApp.h"
 #include "../scenes/GameRegistry.h"
-#include "texts/Texts.h"
 #include "../shell/AdServiceManager.h"
 #include "../shell/ConseilsManager.h"
 #include "../shell/GDPRManager.h"
@@ -391,4 +391,28 @@ TEST(FirstLaunch, TheFirstWindowsOfferTheLanguage) {
     app.tap("welcomeSetFrench");
     EXPECT_EQ(app.text("welcomeText"), Texts::french(Text::welcome_text));
     EXPECT_TRUE(app.shown("title5FR"));
+}
+
+// A new version that has arrived is offered on the home screen, never in a game, and its
+// control replaces the running app.
+TEST(Update, ANewVersionIsOfferedOnTheHomeScreenOnly) {
+    HeadlessApp app;
+    app.returningUser();
+    for (int n = 1; n <= 14; ++n) app.store.setInt("Tutorial" + std::to_string(n), 1);
+    app.open();
+    app.step(2 * FrameClock::framesPerSecond);
+    EXPECT_TRUE(app.hidden("updateBanner"));
+    app.tap("ChooseGame5");
+    app.tap("Launch");
+    app.step(2);
+    ASSERT_EQ(app.scene(), "Game5");
+    app.device.versionWaiting = true;
+    app.step(2 * FrameClock::framesPerSecond);
+    EXPECT_EQ(app.view.findByName("updateBanner"), 0u);
+    app.tap("GoHome");
+    app.step(FrameClock::framesPerSecond + 1);
+    ASSERT_TRUE(app.shown("updateBanner"));
+    EXPECT_EQ(app.text("textUpdateFR"), Texts::french(Text::update_ready));
+    app.tap("InstallUpdate");
+    EXPECT_EQ(app.device.versionsInstalled, 1);
 }

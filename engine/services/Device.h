@@ -17,4 +17,8 @@ public:
     virtual void keepScreenOn(bool on) = 0;
     // The language of the page's words ("fr", "en"), for screen readers and hyphenation.
     virtual void setPageLanguage(std::string_view code) = 0;
+    // Whether a new version of the app has arrived and waits to replace the one running.
+    virtual bool newVersionWaiting() = 0;
+    // Replaces the running app by the waiting version (the page reloads).
+    virtual void installNewVersion() = 0;
 };

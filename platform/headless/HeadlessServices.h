@@ -29,6 +29,10 @@ public:
     }
     void keepScreenOn(bool on) override { screenKeptOn = on; }
     void setPageLanguage(std::string_view code) override { pageLanguage = std::string(code); }
+    bool newVersionWaiting() override { return versionWaiting; }
+    void installNewVersion() override { ++versionsInstalled; }
+    bool versionWaiting = false;
+    int versionsInstalled = 0;
     std::vector<int> vibrations;
     std::vector<std::string> openedUrls;
     bool screenKeptOn = false;

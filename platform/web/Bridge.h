@@ -25,6 +25,10 @@ void tdt_open_url(const char* url, std::uint32_t size);
 void tdt_set_fullscreen(int on);
 // Holds (1) or releases (0) the screen wake lock.
 void tdt_keep_screen_on(int on);
+// 1 if a new version of the app has installed and waits to take over.
+int tdt_update_waiting();
+// Lets the waiting version take over; the page reloads once it has.
+void tdt_take_update();
 // Sets the page's language (the lang of <html>).
 void tdt_set_page_language(const char* code, std::uint32_t size);
 // Keeps (1) or drops (0) the history entry that brings the phone's back button to the app.

@@ -28,6 +28,10 @@ void WebDevice::setFullScreen(bool on) { tdt_set_fullscreen(on ? 1 : 0); }
 
 void WebDevice::keepScreenOn(bool on) { tdt_keep_screen_on(on ? 1 : 0); }
 
+bool WebDevice::newVersionWaiting() { return tdt_update_waiting() == 1; }
+
+void WebDevice::installNewVersion() { tdt_take_update(); }
+
 void WebDevice::setPageLanguage(std::string_view code) {
     tdt_set_page_language(code.data(), static_cast<std::uint32_t>(code.size()));
 }

@@ -36,6 +36,8 @@ public:
     void setFullScreen(bool on) override;
     void keepScreenOn(bool on) override;
     void setPageLanguage(std::string_view code) override;
+    bool newVersionWaiting() override;
+    void installNewVersion() override;
 };
 
 // Sound through Web Audio: each mixer parameter is a gain node, each source a clip played

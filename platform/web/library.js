@@ -190,6 +190,25 @@ mergeInto(LibraryManager.library, {
       }
     },
 
+    // A new version of the app that has installed beside the one running waits for the players:
+    // the home screen offers it, and taking the offer lets it take over and reloads the page.
+    watchForUpdates: function (registration) {
+      var waiting = function (worker) {
+        if (worker && navigator.serviceWorker.controller) TDT.waitingWorker = worker;
+      };
+      waiting(registration.waiting);
+      registration.addEventListener('updatefound', function () {
+        var worker = registration.installing;
+        if (!worker) return;
+        worker.addEventListener('statechange', function () {
+          if (worker.state === 'installed') waiting(worker);
+        });
+      });
+      navigator.serviceWorker.addEventListener('controllerchange', function () {
+        if (TDT.takingUpdate) location.reload();
+      });
+    },
+
     // The window on top takes the focus when it opens, keeps Tab inside it, and gives the focus
     // back to what had it when it closes. Windows are the page's dialogs; the top one is the
     // last shown of the highest layer.
@@ -315,7 +334,9 @@ mergeInto(LibraryManager.library, {
         });
       }
       if ('serviceWorker' in navigator && location.protocol !== 'file:') {
-        setTimeout(function () { navigator.serviceWorker.register('sw.js').catch(function () {}); }, 0);
+        setTimeout(function () {
+          navigator.serviceWorker.register('sw.js').then(TDT.watchForUpdates, function () {});
+        }, 0);
       }
     },
   },
@@ -421,6 +442,18 @@ mergeInto(LibraryManager.library, {
       TDT.wakeLock = null;
       lock.release().catch(function () {});
     }
+  },
+
+  tdt_update_waiting__deps: ['$TDT'],
+  tdt_update_waiting: function () {
+    return TDT.waitingWorker ? 1 : 0;
+  },
+
+  tdt_take_update__deps: ['$TDT'],
+  tdt_take_update: function () {
+    if (!TDT.waitingWorker) return;
+    TDT.takingUpdate = true;
+    TDT.waitingWorker.postMessage('take-over');
   },
 
   tdt_set_page_language__deps: ['$TDT'],
