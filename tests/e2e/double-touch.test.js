@@ -10,8 +10,20 @@ import { byName, tap, waitForText, waitHidden, waitVisible, withPhone } from './
 const HANG_GUARD = { timeout: 180_000 };
 const GAPS_MS = [40, 80, 120];
 
-/** Touches the middle of the control, then the same spot again after gap milliseconds. */
+/** Waits until the control takes taps (a control that has just appeared is marked settling). */
+async function settled(page, name) {
+  await byName(page, name).evaluate((element) => new Promise((resolve) => {
+    const check = () => (element.closest('.settling') ? requestAnimationFrame(check) : resolve());
+    check();
+  }));
+}
+
+/**
+ * Touches the middle of the control once it takes taps, as a player's deliberate touch, then
+ * the same spot again after gap milliseconds.
+ */
 async function doubleTouch(page, name, gap) {
+  await settled(page, name);
   const box = await byName(page, name).boundingBox();
   const x = box.x + box.width / 2;
   const y = box.y + box.height / 2;
@@ -39,10 +51,7 @@ for (const gap of GAPS_MS) {
       await waitForText(page, 'textNamePlayer', 'Alice');
       const card = await byName(page, 'textAdverbe').textContent();
       // Once the controls have settled, the turn is still player 1's with the same card.
-      await byName(page, 'NextPlayer').evaluate((element) => new Promise((resolve) => {
-        const settled = () => (element.closest('.settling') ? requestAnimationFrame(settled) : resolve());
-        settled();
-      }));
+      await settled(page, 'NextPlayer');
       await waitForText(page, 'textNamePlayer', 'Alice');
       assert.equal(await byName(page, 'textAdverbe').textContent(), card);
       watch.assertClean();
