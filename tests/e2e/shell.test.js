@@ -25,7 +25,7 @@ for (const answer of ['RefuseConsent', 'AcceptConsent', null]) {
         await waitVisible(page, 'panelGDPR');
         await waitVisible(page, 'panelToShowWindow');
         await waitForText(page, 'consentTitle', 'Votre choix');
-        await waitForText(page, 'panelToShowTitle', 'Bienvenue\u202f!');
+        await waitForText(page, 'panelToShowTitle', 'Comment ça marche\u202f?');
         if (answer === null) {
           await page.reload();
           await waitVisible(page, 'panelGDPR');
