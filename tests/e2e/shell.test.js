@@ -38,7 +38,7 @@ for (const answer of ['RefuseConsent', 'AcceptConsent', null]) {
         await waitHidden(page, 'panelGDPR');
         await waitStored(page, 'tdt:GDPR', answer === 'AcceptConsent' ? 'i:1' : 'i:0');
         await waitVisible(page, 'panelToShowWindow');
-        await waitForText(page, 'panelToShowTitle', 'Bienvenue\u202f!');
+        await waitForText(page, 'panelToShowTitle', 'Comment ça marche\u202f?');
         await tap(page, 'FirstOpeningDone');
         await waitHidden(page, 'panelToShowWindow');
         await waitStored(page, 'tdt:FirstLaunch', 'i:1');
