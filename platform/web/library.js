@@ -193,6 +193,8 @@ mergeInto(LibraryManager.library, {
     // A new version of the app that has installed beside the one running waits for the players:
     // the home screen offers it, and taking the offer lets it take over and reloads the page.
     watchForUpdates: function (registration) {
+      // A browser that blocks service workers may answer the registration with nothing.
+      if (!registration) return;
       var waiting = function (worker) {
         if (worker && navigator.serviceWorker.controller) TDT.waitingWorker = worker;
       };
