@@ -144,11 +144,13 @@ function observer(names) {
     if (r.width <= 0 || r.height <= 0 || (needText && el.textContent.trim() === '')) return null;
     return r;
   };
-  // Where to tap an element: its centre, once it stops moving (the players menu rises in).
+  // Where to tap an element: its centre, once it stops moving (the players menu rises in) and
+  // takes taps (a control that has just appeared is marked settling and ignores them).
   const whenStill = (name, then) => {
     let last = '', still = 0;
     const look = () => {
-      const r = shown(name, false);
+      const settling = document.querySelector(sel(name))?.closest('.settling');
+      const r = settling ? null : shown(name, false);
       const key = r ? `${r.x},${r.y},${r.width},${r.height}` : '';
       still = r && key === last ? still + 1 : 0;
       last = key;

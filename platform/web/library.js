@@ -213,18 +213,16 @@ mergeInto(LibraryManager.library, {
 
     // The window on top takes the focus when it opens, keeps Tab inside it, and gives the focus
     // back to what had it when it closes. Windows are the page's dialogs; the top one is the
-    // last shown of the highest layer.
+    // last shown in the page's order, which is the order they stack in. Whether an element
+    // shows is read from the hidden flags the engine sets, so no layout is forced.
+    showing: function (element) {
+      return element.isConnected && !element.closest('[hidden]');
+    },
+
     topWindow: function () {
       var top = null;
-      var topLayer = -Infinity;
       document.querySelectorAll('#app [role="dialog"]').forEach(function (dialog) {
-        if (dialog.getClientRects().length === 0) return;
-        var layer = 0;
-        for (var at = dialog; at && at.id !== 'app'; at = at.parentElement) {
-          var z = parseInt(getComputedStyle(at).zIndex, 10);
-          if (!isNaN(z)) { layer = z; break; }
-        }
-        if (layer >= topLayer) { top = dialog; topLayer = layer; }
+        if (TDT.showing(dialog)) top = dialog;
       });
       return top;
     },
@@ -232,18 +230,17 @@ mergeInto(LibraryManager.library, {
     focusables: function (within) {
       return Array.prototype.filter.call(
         within.querySelectorAll('button, input, select, textarea, a[href], [tabindex]:not([tabindex="-1"])'),
-        function (element) { return !element.disabled && element.getClientRects().length > 0; });
+        function (element) { return !element.disabled && TDT.showing(element); });
     },
 
     followWindows: function () {
       var top = TDT.topWindow();
       var open = TDT.openWindows || (TDT.openWindows = []);
       // Windows that closed give the focus back to what had it before them.
-      while (open.length && (open[open.length - 1].dialog !== top) &&
-             (!open[open.length - 1].dialog.isConnected || open[open.length - 1].dialog.getClientRects().length === 0)) {
+      while (open.length && open[open.length - 1].dialog !== top && !TDT.showing(open[open.length - 1].dialog)) {
         var closed = open.pop();
         var back = closed.opener;
-        if (back && back.isConnected && back.getClientRects().length > 0) back.focus({ preventScroll: true });
+        if (back && TDT.showing(back)) back.focus({ preventScroll: true });
         else if (document.activeElement && closed.dialog.contains(document.activeElement)) document.activeElement.blur();
       }
       if (!top || (open.length && open[open.length - 1].dialog === top)) return;
@@ -460,7 +457,9 @@ mergeInto(LibraryManager.library, {
 
   tdt_set_page_language__deps: ['$TDT'],
   tdt_set_page_language: function (code, size) {
-    document.documentElement.lang = TDT.read(code, size);
+    // Changing the page's language restyles the whole page: only when it changes.
+    var lang = TDT.read(code, size);
+    if (document.documentElement.lang !== lang) document.documentElement.lang = lang;
   },
 
   tdt_catch_back__deps: ['$TDT'],
