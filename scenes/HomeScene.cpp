@@ -215,7 +215,7 @@ void buildHome(SceneObject& root) {
         french.object().setClass("selected", code == Language::french);
         english.object().setClass("selected", code == Language::english);
     });
-    MusicController& music = buildSoundControls(bar, root, language);
+    MusicController& music = buildSoundControls(bar, language);
 
     bilingual(root, language, "intro", Text::home_intro, "intro");
     ModalWindow& playersMenu = buildPlayersMenu(root, launcher, language);

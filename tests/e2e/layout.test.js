@@ -76,10 +76,19 @@ function inspect(wholeNames) {
     if (!node.textContent.trim() || !el || el.closest('script, style, .logic') || !shown(el)) continue;
     texts.push(node);
   }
+  // The lines of a text as shown: a text its element clips (an ellipsis, a card that scrolls
+  // within itself) counts as far as it shows.
   const lineRects = (node) => {
     const range = document.createRange();
     range.selectNodeContents(node);
-    return [...range.getClientRects()].filter((r) => r.width > 0.5 && r.height > 0.5);
+    const el = node.parentElement;
+    const clip = getComputedStyle(el).overflowX === 'visible' ? null : el.getBoundingClientRect();
+    const cut = (r) => {
+      const left = Math.max(r.left, clip.left);
+      const top = Math.max(r.top, clip.top);
+      return DOMRect.fromRect({ x: left, y: top, width: Math.min(r.right, clip.right) - left, height: Math.min(r.bottom, clip.bottom) - top });
+    };
+    return [...range.getClientRects()].map((r) => (clip ? cut(r) : r)).filter((r) => r.width > 0.5 && r.height > 0.5);
   };
 
   // Sideways: the page never scrolls left and right, and nothing needed reaches past its edges.
@@ -141,8 +150,11 @@ function inspect(wholeNames) {
     }
     return null;
   };
+  // The cards count as a whole: nothing sits over a card (its texts are inside it).
+  const cards = [...root.querySelectorAll('.card')].filter(shown);
+  const boxes = [...controls, ...cards];
   const items = [
-    ...controls.map((el) => ({ el, rects: [el.getBoundingClientRect()] })),
+    ...boxes.map((el) => ({ el, rects: [el.getBoundingClientRect()] })),
     ...texts.map((node) => ({ el: node.parentElement, rects: lineRects(node) })),
   ].map((item) => ({ ...item, layer: layer(item.el) }));
   const meet = (a, b) =>
@@ -160,7 +172,7 @@ function inspect(wholeNames) {
   const scrolls = [page, ...document.querySelectorAll('.sheet')].map((el) => [el, el.scrollTop]);
   for (const item of items) {
     item.el.scrollIntoView({ block: 'center', inline: 'nearest' });
-    const rects = item.el instanceof Element && item.rects.length === 1 && controls.includes(item.el)
+    const rects = boxes.includes(item.el)
       ? [item.el.getBoundingClientRect()]
       : texts.filter((node) => node.parentElement === item.el).flatMap(lineRects);
     for (const r of rects) {
