@@ -168,7 +168,10 @@ function inspect(wholeNames) {
   }
 
   // Covered: each control and each line of text, scrolled to the middle of the screen, takes the
-  // touch itself at its centre and near its ends.
+  // touch itself at its centre and near its ends. What lets taps through still covers what it is
+  // drawn over, so every element takes part in the test.
+  const passThrough = [...document.querySelectorAll('*')].filter((el) => getComputedStyle(el).pointerEvents === 'none');
+  for (const el of passThrough) el.style.pointerEvents = 'auto';
   const scrolls = [page, ...document.querySelectorAll('.sheet')].map((el) => [el, el.scrollTop]);
   for (const item of items) {
     item.el.scrollIntoView({ block: 'center', inline: 'nearest' });
@@ -191,6 +194,7 @@ function inspect(wholeNames) {
     }
   }
   for (const [el, top] of scrolls) el.scrollTop = top;
+  for (const el of passThrough) el.style.pointerEvents = '';
 
   // Reduced motion: nothing moves once the screen is up.
   for (const animation of document.getAnimations()) {
