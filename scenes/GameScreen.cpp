@@ -52,7 +52,7 @@ GameScreen buildGameScreen(SceneObject& root, const GameEntry& entry) {
     iconButton(bar, "GoHome", "back", "img/back.svg", language, Text::game_home,
                [&navigation] { navigation.GoToScene(SceneNames::home); });
     bilingual(bar, language, "title", entry.title, "game-title", 1);
-    MusicController& music = buildSoundControls(bar, root, language);
+    MusicController& music = buildSoundControls(bar, language);
 
     Label* playerName = nullptr;
     if (parts.turn) {

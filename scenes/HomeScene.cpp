@@ -225,7 +225,7 @@ void buildHome(SceneObject& root) {
     SceneObject& bar = box(root, "topBar", "top-bar");
     label(bar, "appTitle", std::string(Texts::french(Text::app_title)), "app-title").asHeading(1);
     languageSwitch(bar, language, "Set");
-    MusicController& music = buildSoundControls(bar, root, language);
+    MusicController& music = buildSoundControls(bar, language);
 
     // A new version of the app, offered here and never in a game.
     SceneObject& update = box(root, "updateBanner", "update-banner");

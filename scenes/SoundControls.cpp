@@ -1,8 +1,12 @@
 #include "SoundControls.h"
 
+#include <functional>
+
 #include "../engine/AudioSource.h"
 #include "../engine/SceneObject.h"
 #include "../engine/StackedWindow.h"
+#include "../engine/View.h"
+#include "../engine/Widget.h"
 #include "../engine/widgets/Button.h"
 #include "../engine/widgets/Dialog.h"
 #include "../engine/widgets/Image.h"
@@ -26,14 +30,36 @@ void buildMusicObject(SceneObject& root) {
     music.addComponent<MusicClass>();
 }
 
-MusicController& buildSoundControls(SceneObject& bar, SceneObject& root, LanguageManager& language) {
-    SceneObject& panel = box(root, "soundPanel", "sound-panel");
+namespace {
+
+// The transparent layer behind the open sound panel: a tap outside the panel lands on it, closes
+// the panel and reaches nothing else.
+class OutsideTap : public Widget {
+public:
+    explicit OutsideTap(std::function<void()> tapped) : tapped_(std::move(tapped)) {}
+    void mount(View& view, ElementId id, std::string_view) override { view.listen(id, EventType::Tap); }
+    void handle(const ViewEvent& event) override {
+        if (event.type == EventType::Tap && tapped_) tapped_();
+    }
+
+private:
+    std::function<void()> tapped_;
+};
+
+}  // namespace
+
+MusicController& buildSoundControls(SceneObject& bar, LanguageManager& language) {
+    auto& toggle = bar.addComponent<ShowHideFunction>();
+    Button& menu = iconButton(bar, "SoundMenu", "sound-menu", "img/sound-on.svg", language, Text::sound_menu, {});
+    // The panel lives in the bar, after its control, so that the control stays above the layer
+    // that catches the taps outside (and closes the panel as it opened it).
+    SceneObject& panel = box(bar, "soundPanel", "sound-layer");
     panel.setActive(false);
     panel.addComponent<StackedWindow>();
+    menu.onClick([&toggle, &panel] { toggle.ShowHide(panel); });
+    box(panel, "soundOutside", "sound-outside").addComponent<OutsideTap>([&panel] { panel.setActive(false); });
+    SceneObject& card = box(panel, "soundCard", "sound-panel");
     auto& music = panel.addComponent<MusicController>();
-    auto& toggle = bar.addComponent<ShowHideFunction>();
-    Button& menu = iconButton(bar, "SoundMenu", "", "img/sound-on.svg", language, Text::sound_menu,
-                              [&toggle, &panel] { toggle.ShowHide(panel); });
     auto& expanded = bar.addComponent<ExpandedState>();
     expanded.control = &menu;
     expanded.panel = &panel;
@@ -41,7 +67,7 @@ MusicController& buildSoundControls(SceneObject& bar, SceneObject& root, Languag
     // The panel is read out as the sound settings.
     accessibleName(panel.addComponent<Dialog>(false), language, Text::sound_menu);
 
-    SceneObject& row = box(panel, "soundSwitch", "sound-row");
+    SceneObject& row = box(card, "soundSwitch", "sound-row");
     Button& on = iconButton(row, "buttonOn", "", "img/sound-on.svg", language, Text::sound_turn_off,
                             [&music] {
                                 music.StopMusic();
@@ -58,7 +84,7 @@ MusicController& buildSoundControls(SceneObject& bar, SceneObject& root, Languag
     music.textOff = &bilingualText(row, language, "textOff", Text::sound_off, "sound-state").object();
     music.textOff->setActive(false);
 
-    SceneObject& dialRow = box(panel, "volumeRow", "sound-row");
+    SceneObject& dialRow = box(card, "volumeRow", "sound-row");
     bilingualText(dialRow, language, "volumeCaption", Text::sound_volume, "sound-state");
     SceneObject& dialObject = box(dialRow, "sliderVolume", "volume");
     auto& dial = dialObject.addComponent<VolumeDial>();

@@ -10,6 +10,6 @@ class SceneObject;
 void buildMusicObject(SceneObject& root);
 
 // The sound control of a top bar: a button that opens a small panel under the bar with the
-// music switch and the volume dial, a window that the back key closes. Returns the panel's
-// MusicController.
-MusicController& buildSoundControls(SceneObject& bar, SceneObject& root, LanguageManager& language);
+// music switch and the volume dial, a window that the back key, the button again or a tap
+// outside it closes. Returns the panel's MusicController.
+MusicController& buildSoundControls(SceneObject& bar, LanguageManager& language);

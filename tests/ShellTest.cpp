@@ -115,6 +115,30 @@ TEST(Volume, AStoredSwitchOtherThanZeroOrOneChangesNothingOnScreen) {
     EXPECT_TRUE(app.audio.sources[0].playing);
 }
 
+// A tap outside the open sound panel lands on the layer behind it and closes it, on the home
+// screen and in a game; the control says the panel is closed again.
+TEST(SoundPanel, ATapOutsideItClosesIt) {
+    for (const bool inGame : {false, true}) {
+        SCOPED_TRACE(inGame ? "game" : "home");
+        HeadlessApp app;
+        app.returningUser();
+        app.open();
+        if (inGame) {
+            app.tap("ChooseGame5");
+            app.tap("Launch");
+            app.step(2);
+            ASSERT_EQ(app.scene(), "Game5");
+        }
+        app.tap("SoundMenu");
+        ASSERT_TRUE(app.shown("soundPanel"));
+        ASSERT_TRUE(app.shown("soundOutside"));
+        app.tap("soundOutside");
+        EXPECT_TRUE(app.hidden("soundPanel"));
+        EXPECT_EQ(app.view.element(app.view.findByName("SoundMenu"))->attributes.at("aria-expanded"), "false");
+        EXPECT_EQ(app.scene(), inGame ? "Game5" : "Home");
+    }
+}
+
 TEST(SoundClips, TheMusicLoopsWithoutAClickAndMadeInStretchesIsTheSameAsAtOnce) {
     const ClipSource music = SoundClips::backgroundMusic();
     const std::vector<float> whole = music.samples();

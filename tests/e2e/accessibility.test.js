@@ -1,8 +1,8 @@
 // An accessibility audit (axe-core) of every screen and window a player meets, in French and in
 // English, from the first visit on: the consent dialog, the first-launch window, the home screen,
 // the sound panel, the warning, the players menu, and every game that has landed with its
-// tutorial open and then closed. A serious or critical violation anywhere fails the test, named
-// by its screen.
+// tutorial open and then closed, each in the dark and the light theme. A serious or critical
+// violation anywhere fails the test, named by its screen and theme.
 
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
@@ -14,18 +14,23 @@ const HANG_GUARD = { timeout: 300_000 };
 const AXE = fs.readFileSync(path.join(REPO_ROOT, 'node_modules', 'axe-core', 'axe.min.js'), 'utf8');
 const NAMES = ['Alice', 'Bob', 'Chloé'];
 
-/** The serious and critical violations on the page as it stands, one line each. */
+/** The serious and critical violations on the page as it stands, in the dark and the light theme, one line each. */
 async function audit(page, screen) {
   // A window rising into place is still partly transparent: audit what the player reads.
   await page.waitForFunction(() => document.getAnimations().every((a) => a.playState !== 'running' || a.effect?.getTiming().iterations === Infinity));
   await page.evaluate(AXE);
-  const violations = await page.evaluate(async () => {
-    const result = await window.axe.run(document, { resultTypes: ['violations'] });
-    return result.violations
-      .filter((v) => v.impact === 'serious' || v.impact === 'critical')
-      .map((v) => `${v.id} (${v.impact}): ${v.nodes.map((n) => n.target.join(' ')).slice(0, 4).join(', ')}`);
-  });
-  return violations.map((v) => `${screen}: ${v}`);
+  const found = [];
+  for (const theme of ['dark', 'light']) {
+    await page.emulateMedia({ colorScheme: theme });
+    const violations = await page.evaluate(async () => {
+      const result = await window.axe.run(document, { resultTypes: ['violations'] });
+      return result.violations
+        .filter((v) => v.impact === 'serious' || v.impact === 'critical')
+        .map((v) => `${v.id} (${v.impact}): ${v.nodes.map((n) => n.target.join(' ')).slice(0, 4).join(', ')}`);
+    });
+    found.push(...violations.map((v) => `${screen}, ${theme} theme: ${v}`));
+  }
+  return found;
 }
 
 /** The games whose tiles open the players menu (the others are coming soon). */

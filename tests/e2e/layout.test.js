@@ -1,0 +1,346 @@
+// The layout on every phone shape: at six screen sizes, in French and English, with eight
+// players whose names are long, each screen and window a player meets (the first visit's
+// windows, the home screen and its pop-up, the sound panel, the warning, the players menu, and
+// every landed game with its tutorial, its tip and its own screen) is inspected for what would
+// stop a player: a control or a text under another element, a text overlapping another, an
+// element leaving the screen sideways, sideways scrolling, a word broken inside, a name cut where
+// the turn is announced, a touch target under 44 px, and a window still moving with reduced
+// motion asked for. Screenshots of each screen in the dark and the light theme are kept in
+// build/screenshots (layout-<size>-<language>-<screen>-<theme>.png).
+
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import { byName, screenshot, tap, waitHidden, waitVisible, withPhone } from './harness.js';
+
+const HANG_GUARD = { timeout: 600_000 };
+
+const SIZES = [
+  { name: '320x568', width: 320, height: 568 },
+  { name: '360x640', width: 360, height: 640 },
+  { name: '390x844', width: 390, height: 844 },
+  { name: '412x915', width: 412, height: 915 },
+  { name: '844x390', width: 844, height: 390 },
+  { name: '768x1024', width: 768, height: 1024 },
+];
+
+// Eight names of 21 to 27 characters, with accents, hyphens and spaces.
+const NAMES = [
+  'Marie-Élodie Châteaubriand',
+  'Jean-Baptiste Lefèvre',
+  'Éléonore de Saint-Exupéry',
+  'François-Xavier Bérégovoy',
+  'Anaïs Dupont-Aignan Léger',
+  'Maximilien Robespierre',
+  'Bénédicte Œuvray-Kervéadou',
+  'Gaëtan Müller-Strauß Junior',
+];
+
+const SECRET = 'Je collectionne les étiquettes de fromage depuis mes douze ans';
+
+/** Where the turn is announced the whole name shows; elsewhere an ellipsis may shorten it. */
+const WHOLE_NAMES = ['textNamePlayer', 'textPlayer'];
+
+/**
+ * Runs in the page: what stops a player on the screen as it stands, one line per fault. Only
+ * the top window counts when one is open (what is behind it is not in use while it is up).
+ */
+function inspect(wholeNames) {
+  const faults = new Set();
+  const width = window.innerWidth;
+  const height = window.innerHeight;
+  const nameOf = (el) => {
+    const named = el?.closest?.('[data-name]');
+    return named ? named.dataset.name : el?.tagName?.toLowerCase() ?? '?';
+  };
+  const shown = (el) => {
+    if (el.getClientRects().length === 0) return false;
+    const style = getComputedStyle(el);
+    return style.visibility !== 'hidden' && Number(style.opacity) > 0;
+  };
+
+  const windows = [...document.querySelectorAll('[role="dialog"]')].filter(shown);
+  const z = (el) => {
+    let most = 0;
+    for (let at = el; at; at = at.parentElement) most = Math.max(most, Number(getComputedStyle(at).zIndex) || 0);
+    return most;
+  };
+  windows.sort((a, b) => z(a) - z(b) || (a.compareDocumentPosition(b) & Node.DOCUMENT_POSITION_FOLLOWING ? -1 : 1));
+  const root = windows.at(-1) ?? document.body;
+
+  const controlSelector = 'button, input, select, textarea, a[href], [role="slider"], [role="checkbox"], [role="switch"]';
+  const controls = [...root.querySelectorAll(controlSelector)].filter(shown);
+  const texts = [];
+  const walker = document.createTreeWalker(root, NodeFilter.SHOW_TEXT);
+  for (let node = walker.nextNode(); node; node = walker.nextNode()) {
+    const el = node.parentElement;
+    if (!node.textContent.trim() || !el || el.closest('script, style, .logic') || !shown(el)) continue;
+    texts.push(node);
+  }
+  // The lines of a text as shown: a text its element clips (an ellipsis, a card that scrolls
+  // within itself) counts as far as it shows.
+  const lineRects = (node) => {
+    const range = document.createRange();
+    range.selectNodeContents(node);
+    const el = node.parentElement;
+    const clip = getComputedStyle(el).overflowX === 'visible' ? null : el.getBoundingClientRect();
+    const cut = (r) => {
+      const left = Math.max(r.left, clip.left);
+      const top = Math.max(r.top, clip.top);
+      return DOMRect.fromRect({ x: left, y: top, width: Math.min(r.right, clip.right) - left, height: Math.min(r.bottom, clip.bottom) - top });
+    };
+    return [...range.getClientRects()].map((r) => (clip ? cut(r) : r)).filter((r) => r.width > 0.5 && r.height > 0.5);
+  };
+
+  // Sideways: the page never scrolls left and right, and nothing needed reaches past its edges.
+  const page = document.scrollingElement;
+  if (page.scrollWidth > width + 0.5) faults.add(`the page scrolls sideways (${page.scrollWidth}px on ${width}px)`);
+  for (const el of root.querySelectorAll('.sheet')) {
+    if (shown(el) && el.scrollWidth > el.clientWidth + 0.5) faults.add(`${nameOf(el)} scrolls sideways`);
+  }
+  const outside = (r) => r.left < -0.5 || r.right > width + 0.5;
+  for (const el of controls) if (outside(el.getBoundingClientRect())) faults.add(`${nameOf(el)} leaves the screen`);
+  for (const node of texts) if (lineRects(node).some(outside)) faults.add(`${nameOf(node.parentElement)}'s text leaves the screen`);
+
+  // Touch targets.
+  for (const el of controls) {
+    const r = el.getBoundingClientRect();
+    if (r.width < 43.5 || r.height < 43.5) faults.add(`${nameOf(el)} is a ${Math.round(r.width)}x${Math.round(r.height)} px target`);
+  }
+
+  // Words broken inside: two letters of one word on two lines.
+  const letter = /[\p{L}\p{N}]/u;
+  for (const node of texts) {
+    if (lineRects(node).length < 2) continue;
+    const text = node.textContent;
+    const range = document.createRange();
+    const charRect = (i) => {
+      range.setStart(node, i);
+      range.setEnd(node, i + 1);
+      const rects = [...range.getClientRects()].filter((r) => r.width > 0);
+      return rects.at(-1) ?? null;
+    };
+    let previous = null;
+    for (let i = 0; i < text.length; i++) {
+      const here = letter.test(text[i]) ? charRect(i) : null;
+      if (here && previous && letter.test(text[i - 1]) && here.top > previous.top + previous.height / 2) {
+        const start = text.slice(0, i).search(/[\p{L}\p{N}]+$/u);
+        const end = i + text.slice(i).search(/[^\p{L}\p{N}]|$/u);
+        faults.add(`${nameOf(node.parentElement)}: "${text.slice(start, end)}" broken as "${text.slice(start, i)}/${text.slice(i, end)}"`);
+      }
+      previous = here;
+    }
+  }
+
+  // Texts cut: clipped with no ellipsis, and names where the turn is announced, never cut.
+  for (const el of new Set(texts.map((node) => node.parentElement))) {
+    const style = getComputedStyle(el);
+    if (style.overflowX === 'visible' && style.overflowY === 'visible') continue;
+    const clipped = el.scrollHeight > el.clientHeight + 1 || el.scrollWidth > el.clientWidth + 1;
+    if (!clipped) continue;
+    const ellipsis = style.textOverflow === 'ellipsis' && style.whiteSpace === 'nowrap';
+    if (style.overflowY === 'auto' || style.overflowY === 'scroll') continue;
+    if (!ellipsis || wholeNames.includes(el.dataset.name)) faults.add(`${nameOf(el)} is cut`);
+  }
+
+  // Overlaps between texts and controls that scroll together (in one layer).
+  const layer = (el) => {
+    for (let at = el; at && at !== document.body; at = at.parentElement) {
+      const position = getComputedStyle(at).position;
+      if (position === 'fixed' || position === 'sticky') return at;
+    }
+    return null;
+  };
+  // The cards count as a whole: nothing sits over a card (its texts are inside it).
+  const cards = [...root.querySelectorAll('.card')].filter(shown);
+  const boxes = [...controls, ...cards];
+  const items = [
+    ...boxes.map((el) => ({ el, rects: [el.getBoundingClientRect()] })),
+    ...texts.map((node) => ({ el: node.parentElement, rects: lineRects(node) })),
+  ].map((item) => ({ ...item, layer: layer(item.el) }));
+  const meet = (a, b) =>
+    Math.min(a.right, b.right) - Math.max(a.left, b.left) > 1 && Math.min(a.bottom, b.bottom) - Math.max(a.top, b.top) > 1;
+  for (let i = 0; i < items.length; i++) {
+    for (let j = i + 1; j < items.length; j++) {
+      const [a, b] = [items[i], items[j]];
+      if (a.layer !== b.layer || a.el.contains(b.el) || b.el.contains(a.el)) continue;
+      if (a.rects.some((ra) => b.rects.some((rb) => meet(ra, rb)))) faults.add(`${nameOf(a.el)} overlaps ${nameOf(b.el)}`);
+    }
+  }
+
+  // Covered: each control and each line of text, scrolled to the middle of the screen, takes the
+  // touch itself at its centre and near its ends. What lets taps through still covers what it is
+  // drawn over, so every element takes part in the test.
+  const passThrough = [...document.querySelectorAll('*')].filter((el) => getComputedStyle(el).pointerEvents === 'none');
+  for (const el of passThrough) el.style.pointerEvents = 'auto';
+  const scrolls = [page, ...document.querySelectorAll('.sheet')].map((el) => [el, el.scrollTop]);
+  for (const item of items) {
+    item.el.scrollIntoView({ block: 'center', inline: 'nearest' });
+    const rects = boxes.includes(item.el)
+      ? [item.el.getBoundingClientRect()]
+      : texts.filter((node) => node.parentElement === item.el).flatMap(lineRects);
+    for (const r of rects) {
+      if (r.bottom < 0 || r.top > height) continue;
+      const top = Math.max(r.top, 0);
+      const bottom = Math.min(r.bottom, height);
+      const cy = (top + bottom) / 2;
+      const cx = (r.left + r.right) / 2;
+      const points = [[cx, cy], [r.left + 0.15 * r.width, cy], [r.left + 0.85 * r.width, cy]];
+      if (bottom - top > 20) points.push([cx, top + 0.2 * (bottom - top)], [cx, top + 0.8 * (bottom - top)]);
+      for (const [x, y] of points) {
+        const hit = document.elementFromPoint(x, y);
+        if (!hit || hit === item.el || item.el.contains(hit) || hit.contains(item.el)) continue;
+        faults.add(`${nameOf(item.el)} is under ${nameOf(hit)}`);
+      }
+    }
+  }
+  for (const [el, top] of scrolls) el.scrollTop = top;
+  for (const el of passThrough) el.style.pointerEvents = '';
+
+  // Reduced motion: nothing moves once the screen is up.
+  for (const animation of document.getAnimations()) {
+    if (animation.playState !== 'running') continue;
+    const target = animation.effect?.target;
+    faults.add(`${nameOf(target)} still moves (${animation.animationName ?? animation.transitionProperty ?? 'animation'})`);
+  }
+  return [...faults];
+}
+
+// LAYOUT_SIZES=320x568,844x390 runs only those sizes.
+const only = process.env.LAYOUT_SIZES?.split(',');
+for (const size of SIZES.filter((s) => !only || only.includes(s.name))) {
+  for (const english of [false, true]) {
+    const language = english ? 'EN' : 'FR';
+    test(`${size.name}, ${english ? 'English' : 'French'}, 8 long names: every screen and window lets the player see and reach everything`, HANG_GUARD, () =>
+      withPhone(
+        `layout-${size.name}-${language}`,
+        async ({ page, app, watch }) => {
+          const faults = [];
+          const look = async (screen) => {
+            for (const fault of await page.evaluate(inspect, WHOLE_NAMES)) faults.push(`${screen}: ${fault}`);
+            for (const theme of ['dark', 'light']) {
+              await page.emulateMedia({ colorScheme: theme });
+              await screenshot(page, `layout-${size.name}-${language}-${screen}-${theme}`);
+            }
+          };
+          /** Waits for a condition, recording a fault instead of failing when it never comes. */
+          const expect = async (what, wait) => {
+            try {
+              await wait();
+              return true;
+            } catch {
+              faults.push(what);
+              return false;
+            }
+          };
+          const frames = (n) => page.evaluate((count) => new Promise((done) => {
+            const step = (left) => (left === 0 ? done() : requestAnimationFrame(() => step(left - 1)));
+            step(count);
+          }), n);
+
+          await page.goto(app.url);
+          await waitVisible(page, 'panelGDPR');
+          await look('consent');
+          await tap(page, 'AcceptConsent');
+          await waitVisible(page, 'panelToShowWindow');
+          await look('first-launch');
+          await tap(page, 'FirstOpeningDone');
+          await waitHidden(page, 'panelToShowWindow');
+          await look('home');
+
+          // The sound panel: a tap outside closes it and does nothing else.
+          await tap(page, 'SoundMenu');
+          await waitVisible(page, 'soundPanel');
+          await look('sound-panel');
+          await byName(page, 'ChooseGame5').scrollIntoViewIfNeeded();
+          const tile = await byName(page, 'ChooseGame5').boundingBox();
+          await page.touchscreen.tap(tile.x + tile.width / 2, tile.y + tile.height / 2);
+          await expect('sound panel: a tap outside leaves it open', () => byName(page, 'soundPanel').waitFor({ state: 'hidden', timeout: 2000 }));
+          await frames(3);
+          for (const opened of ['PlayersMenuWindow', 'popupDescription']) {
+            if (await byName(page, opened).isVisible()) {
+              faults.push(`sound panel: the tap outside it opened ${opened}`);
+              await page.keyboard.press('Escape');
+              await waitHidden(page, opened);
+            }
+          }
+          if (await byName(page, 'soundPanel').isVisible()) await page.keyboard.press('Escape');
+          await waitHidden(page, 'soundPanel');
+
+          await tap(page, 'ShowWarning');
+          await waitVisible(page, 'panelWarningWindow');
+          await look('warning');
+          await tap(page, 'CloseWarning');
+          await waitHidden(page, 'panelWarningWindow');
+
+          // A coming-soon tile shows its description.
+          await tap(page, 'ChooseGame1');
+          await waitVisible(page, 'popupDescription');
+          await look('home-description');
+
+          const games = await page.evaluate(() =>
+            [...document.querySelectorAll('[data-name^="ChooseGame"]')]
+              .filter((el) => !el.classList.contains('soon'))
+              .map((el) => Number(el.dataset.name.replace('ChooseGame', ''))),
+          );
+          assert.ok(games.length > 0, 'no game has landed');
+          for (const [index, game] of games.entries()) {
+            await tap(page, `ChooseGame${game}`);
+            await waitVisible(page, 'PlayersMenuWindow');
+            if (index === 0) {
+              await byName(page, 'slider').fill('8');
+              for (const [i, name] of NAMES.entries()) await byName(page, String(i + 1)).fill(name);
+              await look('players-menu');
+            }
+            await tap(page, 'Launch');
+            await waitVisible(page, 'panelTutorialWindow');
+            await look(`game${game}-tutorial`);
+            await tap(page, 'CloseTutorial');
+            await waitHidden(page, 'panelTutorialWindow');
+            await waitVisible(page, 'popupConseil');
+            await look(`game${game}-tip`);
+            await tap(page, 'popupConseil');
+            await waitHidden(page, 'popupConseil');
+            await look(`game${game}`);
+            if (game === 7) {
+              for (let player = 1; player <= NAMES.length; player++) {
+                await byName(page, `secret${player}`).fill(`${SECRET} (${player})`);
+                await tap(page, 'SaveSecret');
+                if (player === NAMES.length) break;
+                await waitVisible(page, 'handOver');
+                if (player === 1) await look('game7-hand-over');
+                await tap(page, 'ReadyNextPlayer');
+                await waitHidden(page, 'handOver');
+              }
+              await waitVisible(page, 'blockPhase2');
+              await waitVisible(page, 'buttonGagne');
+              await look('game7-phase2');
+            }
+            await tap(page, 'GoHome');
+            await waitVisible(page, `ChooseGame${game}`);
+          }
+
+          const counts = {};
+          for (const fault of faults) {
+            const kind = fault.replace(/^[^:]*: /, '').match(/under|overlaps|leaves|sideways|broken|cut|target|moves|open/)?.[0] ?? 'other';
+            counts[kind] = (counts[kind] ?? 0) + 1;
+          }
+          if (faults.length > 0) console.log(`${size.name} ${language}: ${faults.length} faults ${JSON.stringify(counts)}`);
+          assert.deepEqual(faults, []);
+          watch.assertClean();
+        },
+        {
+          firstVisit: true,
+          contextOptions: {
+            viewport: { width: size.width, height: size.height },
+            screen: { width: size.width, height: size.height },
+            deviceScaleFactor: 1,
+            reducedMotion: 'reduce',
+          },
+          init: english
+            ? (context) => context.addInitScript(() => localStorage.getItem('tdt:Language') ?? localStorage.setItem('tdt:Language', 'i:1'))
+            : undefined,
+        },
+      ),
+    );
+  }
+}
