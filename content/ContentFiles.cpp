@@ -43,8 +43,8 @@ std::span<const ContentFile> contentFiles() {
         {Lists::nombresEN, "en/series-conditions.txt", {32, Shape::Text, 6, 60, {}}},
         {Lists::reglesSerieFR, "fr/series-actions.txt", {22, Shape::Ending, 8, 80, {}}},
         {Lists::reglesSerieEN, "en/series-actions.txt", {22, Shape::Ending, 8, 80, {}}},
-        {Lists::reglesSpecialsFR, "fr/series-special-rules.txt", {14, Shape::Text, 16, 90, {}}},
-        {Lists::reglesSpecialsEN, "en/series-special-rules.txt", {14, Shape::Text, 16, 90, {}}},
+        {Lists::reglesSpecialsFR, "fr/series-extra-rules.txt", {14, Shape::Text, 16, 90, {}}},
+        {Lists::reglesSpecialsEN, "en/series-extra-rules.txt", {14, Shape::Text, 16, 90, {}}},
         // The dares: 263 different texts, most once, some drawn more often by standing more than
         // once; "RENCONTRE ! Tout le monde trinque et boit une gorgée !" is the one that stands six times.
         {Lists::gages, "fr/gages.txt", {314, Shape::Text, 14, 481, {}, {{2, 41}, {3, 1}, {4, 1}, {6, 1}}, 14}},
