@@ -272,10 +272,16 @@ for (const size of SIZES.filter((s) => !only || only.includes(s.name))) {
           await tap(page, 'CloseWarning');
           await waitHidden(page, 'panelWarningWindow');
 
-          // A coming-soon tile shows its description.
-          await tap(page, 'ChooseGame1');
-          await waitVisible(page, 'popupDescription');
-          await look('home-description');
+          // A coming-soon tile, if any game is still to come, shows its description.
+          const soon = await page.evaluate(() => {
+            const tile = [...document.querySelectorAll('[data-name^="ChooseGame"]')].find((el) => el.classList.contains('soon'));
+            return tile ? tile.dataset.name : null;
+          });
+          if (soon) {
+            await tap(page, soon);
+            await waitVisible(page, 'popupDescription');
+            await look('home-description');
+          }
 
           const games = await page.evaluate(() =>
             [...document.querySelectorAll('[data-name^="ChooseGame"]')]
