@@ -253,6 +253,8 @@ for (const size of SIZES.filter((s) => !only || only.includes(s.name))) {
           await look('sound-panel');
           await byName(page, 'ChooseGame5').scrollIntoViewIfNeeded();
           const tile = await byName(page, 'ChooseGame5').boundingBox();
+          // A person's tap, once the panel has settled (what has just appeared ignores taps).
+          await page.waitForFunction(() => !document.querySelector('.settling'));
           await page.touchscreen.tap(tile.x + tile.width / 2, tile.y + tile.height / 2);
           await expect('sound panel: a tap outside leaves it open', () => byName(page, 'soundPanel').waitFor({ state: 'hidden', timeout: 2000 }));
           await frames(3);
