@@ -11,30 +11,7 @@
 #include "../games/jokes/Game8Controller.h"
 #include "../games/shrink/Game9Controller.h"
 #include "../platform/headless/HeadlessApp.h"
-
-namespace {
-
-// A game launched from its home tile by a group of returning players named Alice, Blice, Clice...
-void launch(HeadlessApp& app, int game, int players, int language = 0) {
-    app.returningUser();
-    app.store.setInt("Language", language);
-    for (int n = 1; n <= 14; ++n) app.store.setInt("Tutorial" + std::to_string(n), 1);
-    app.open();
-    app.tap("ChooseGame" + std::to_string(game));
-    app.slide("slider", static_cast<float>(players));
-    for (int player = 1; player <= players; ++player)
-        app.type(std::to_string(player), std::string(1, static_cast<char>('A' + player - 1)) + "lice");
-    app.tap("Launch");
-    app.step(2);
-    ASSERT_EQ(app.scene(), "Game" + std::to_string(game));
-}
-
-template <class T>
-T& controller(HeadlessApp& app) {
-    return *app.engine().world().findComponent<T>();
-}
-
-}  // namespace
+#include "GameLaunch.h"
 
 TEST(DrawGame, PilesRefillAfterTheirCycle) {
     struct Case {

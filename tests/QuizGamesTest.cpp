@@ -13,6 +13,7 @@
 #include "../games/riddles/Game13Controller.h"
 #include "../games/series/Game10Controller.h"
 #include "../platform/headless/HeadlessApp.h"
+#include "GameLaunch.h"
 #include "texts/Texts.h"
 
 // The question game (11), the riddles (13) and the rule series (10), played by name from
@@ -23,25 +24,6 @@ namespace {
 // The entries of a list as the app reads them.
 std::vector<std::string> entriesOf(const ListInfo& list) { return readList(list).entries; }
 
-// The game launched from its home tile by returning players Alice, Blice, Clice...
-void launch(HeadlessApp& app, int game, int players, int language) {
-    app.returningUser();
-    app.store.setInt("Language", language);
-    for (int n = 1; n <= 14; ++n) app.store.setInt("Tutorial" + std::to_string(n), 1);
-    app.open();
-    app.tap("ChooseGame" + std::to_string(game));
-    app.slide("slider", static_cast<float>(players));
-    for (int player = 1; player <= players; ++player)
-        app.type(std::to_string(player), std::string(1, static_cast<char>('A' + player - 1)) + "lice");
-    app.tap("Launch");
-    app.step(2);
-    ASSERT_EQ(app.scene(), "Game" + std::to_string(game));
-}
-
-template <class T>
-T& controller(HeadlessApp& app) {
-    return *app.engine().world().findComponent<T>();
-}
 
 bool holds(const std::vector<std::string>& list, const std::string& text) {
     return std::find(list.begin(), list.end(), text) != list.end();
