@@ -12,6 +12,7 @@
 #include "../games/shrink/Game9Controller.h"
 #include "../platform/headless/HeadlessApp.h"
 #include "GameLaunch.h"
+#include "texts/Texts.h"
 
 TEST(DrawGame, PilesRefillAfterTheirCycle) {
     struct Case {
@@ -131,7 +132,8 @@ void typeSecrets(HeadlessApp& app, int players) {
         if (player < players) {
             EXPECT_TRUE(app.shown("handOver"));
             EXPECT_TRUE(app.hidden(field));
-            EXPECT_EQ(app.text("textHandOver"), "Passe le téléphone à " + std::string(1, static_cast<char>('A' + player)) + "lice");
+            const std::string next = std::string(1, static_cast<char>('A' + player)) + "lice";
+            EXPECT_EQ(app.text("textHandOver"), Texts::fill(Texts::french(Text::game7_hand_over), {{"name", next}}));
             // A late second tap on the control, now hidden behind the hand-over, does nothing.
             app.engine().post({app.view.findByName("SaveSecret"), EventType::Tap, ""});
             app.step();

@@ -4,10 +4,10 @@
 class Game7Controller;
 class Label;
 
-// Phase 1 of the secrets game on a shared phone: only the current player's field shows, a
-// secret is masked once it is typed, and a hand-over screen ("Pass the phone to Name") stands
-// between two players, so nobody reads another's secret over a shoulder. The last player's
-// control stores the secrets and starts phase 2.
+// Phase 1 of the secrets game on a shared phone: only the current player's field shows, a saved
+// secret is kept by the game and its field emptied, and a hand-over screen naming the next
+// player stands between two players, so nobody reads another's secret over a shoulder. The
+// last player's control stores the secrets and starts phase 2.
 class SecretEntry : public Component {
 public:
     Game7Controller* game = nullptr;
