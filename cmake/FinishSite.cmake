@@ -31,7 +31,12 @@ if(NOT packed EQUAL 0)
   message(FATAL_ERROR "A content list breaks its rules (see above).")
 endif()
 
+# The identifier covers the games' module too, when the build splits it off (WebApp.cmake).
 file(SHA256 ${SITE_DIR}/app.wasm module_hash)
+if(EXISTS ${SITE_DIR}/app.games.wasm)
+  file(SHA256 ${SITE_DIR}/app.games.wasm games_hash)
+  string(SHA256 module_hash "${module_hash}${games_hash}")
+endif()
 string(SUBSTRING ${module_hash} 0 16 BUILD_ID)
 file(READ ${SITE_DIR}/app.js script)
 string(REPLACE "@TDT_BUILD@" "${BUILD_ID}" script "${script}")

@@ -58,6 +58,41 @@ target_link_options(app PRIVATE
   -sINCOMING_MODULE_JS_API=[]
   -sTEXTDECODER=2)
 
+# The release module comes in two: app.wasm holds the engine, the shell, the home screen and the
+# players menu; app.games.wasm the games' code (their controllers, the shared game screen, the
+# score keepers), which the page fetches once a game is on its way (platform/web/pre.js). The
+# linker's output keeps function names (--profiling-funcs) so that tools/games_split_list.mjs can
+# choose the functions by the headers of the code that only runs in a game; wasm-split writes
+# both modules without them. The debug build stays whole.
+if(NOT CMAKE_BUILD_TYPE STREQUAL "Debug")
+  find_program(WASM_DIS wasm-dis REQUIRED)
+  find_program(WASM_SPLIT wasm-split REQUIRED)
+  find_program(NODE NAMES node nodejs REQUIRED)
+  file(GLOB GAME_ONLY_HEADERS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/games/*.h ${CMAKE_SOURCE_DIR}/games/*/*.h)
+  list(APPEND GAME_ONLY_HEADERS
+       ${CMAKE_SOURCE_DIR}/scenes/GameScreen.h
+       ${CMAKE_SOURCE_DIR}/shell/GameController.h ${CMAKE_SOURCE_DIR}/shell/ConseilsManager.h
+       ${CMAKE_SOURCE_DIR}/shell/ShowTutorial.h
+       ${CMAKE_SOURCE_DIR}/players/ScoreManager.h ${CMAKE_SOURCE_DIR}/players/IndividualScoreManager.h
+       ${CMAKE_SOURCE_DIR}/players/ScoreBoard.h ${CMAKE_SOURCE_DIR}/players/PlayersSimpleManager.h
+       ${CMAKE_SOURCE_DIR}/players/ManageTabWithPlayerNumber.h ${CMAKE_SOURCE_DIR}/players/GetNamePlayer.h
+       ${CMAKE_SOURCE_DIR}/players/PlayerManager.h)
+  set(SPLIT_TOOL ${CMAKE_SOURCE_DIR}/tools/games_split_list.mjs)
+  set(WHOLE_MODULE ${SITE_DIR}/app.wasm.orig)
+  target_link_options(app PRIVATE -sSPLIT_MODULE=1 --profiling-funcs "-sINCOMING_MODULE_JS_API=[loadSplitModule]")
+  set_property(TARGET app APPEND PROPERTY LINK_DEPENDS "${SPLIT_TOOL};${GAME_ONLY_HEADERS}")
+  add_custom_command(TARGET app POST_BUILD
+    COMMAND ${WASM_DIS} ${WHOLE_MODULE} -o ${CMAKE_BINARY_DIR}/app.wat
+    COMMAND ${NODE} ${SPLIT_TOOL} ${CMAKE_BINARY_DIR}/app.wat ${CMAKE_BINARY_DIR}/games-functions.txt
+            "^buildGameScreen\\(|^std::__2::__function::__func<appScenes\\(\\)::._0,.*::operator\\(\\)\\(SceneObject&\\)"
+            ${GAME_ONLY_HEADERS}
+    COMMAND ${WASM_SPLIT} ${WHOLE_MODULE} --enable-mutable-globals --split-funcs=@${CMAKE_BINARY_DIR}/games-functions.txt
+            -o1 ${SITE_DIR}/app.wasm -o2 ${SITE_DIR}/app.games.wasm
+    COMMAND ${CMAKE_COMMAND} -E rm -f ${WHOLE_MODULE}
+    COMMENT "Splitting the games' code into app.games.wasm"
+    VERBATIM)
+endif()
+
 # The native build's tools finish the site: the content packer and the home pre-renderer.
 set(TDT_NATIVE_TOOLS "" CACHE PATH "Folder of the native build's tools (pack_content, prerender_home)")
 if(NOT TDT_NATIVE_TOOLS)

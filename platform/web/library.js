@@ -467,9 +467,68 @@ mergeInto(LibraryManager.library, {
     TDT.catchBack(on === 1);
   },
 
-  tdt_fetch__deps: ['$TDT'],
+  // The games' code is a module of its own (app.games.wasm, when the build splits it): fetched
+  // and compiled in the background with the first game's files, and put in place before those
+  // files are handed over, so the game's scene is built with it. A function of it called earlier
+  // all the same loads it at once (pre.js).
+  $TDTGames__deps: ['$TDT'],
+  $TDTGames: {
+    file: 'app.games.wasm',
+    split: {{{ SPLIT_MODULE }}}, // 0 in the debug build, which keeps one module
+    ready: null, // settles once the module is in place, or could not be had
+    compiled: null,
+    placed: false,
+
+    load: function () {
+      if (!TDTGames.split) return Promise.resolve();
+      if (!TDTGames.ready) {
+        TDTGames.ready = fetch(TDTGames.file)
+          .then(function (response) {
+            if (!response.ok) throw new Error(String(response.status));
+            return response.arrayBuffer();
+          })
+          .then(function (bytes) { return WebAssembly.compile(bytes); })
+          .then(function (compiled) {
+            TDTGames.compiled = compiled;
+            TDTGames.place();
+          })
+          // Without it (offline before it was ever kept) a game's first call loads it at once.
+          .catch(function () {});
+      }
+      return TDTGames.ready;
+    },
+
+    // Instantiating the module writes its functions into the first module's table, where
+    // their placeholders were.
+    place: function () {
+      if (TDTGames.placed || !Module['asm']) return;
+      new WebAssembly.Instance(TDTGames.compiled, { primary: Module['asm'] });
+      TDTGames.placed = true;
+    },
+
+    // The fallback for a call that came before the module: a synchronous request (bytes read
+    // through a text response, the only kind a synchronous request gives) and compile.
+    loadAtOnce: function () {
+      if (TDTGames.placed) return;
+      if (!TDTGames.compiled) {
+        var request = new XMLHttpRequest();
+        request.open('GET', TDTGames.file, false);
+        request.overrideMimeType('text/plain; charset=x-user-defined');
+        request.send(null);
+        if (request.status !== 200) throw new Error('The games could not be loaded (' + request.status + ').');
+        var text = request.responseText;
+        var bytes = new Uint8Array(text.length);
+        for (var i = 0; i < text.length; i++) bytes[i] = text.charCodeAt(i) & 0xff;
+        TDTGames.compiled = new WebAssembly.Module(bytes);
+      }
+      TDTGames.place();
+    },
+  },
+
+  tdt_fetch__deps: ['$TDT', '$TDTGames'],
   tdt_fetch: function (request, path, pathSize) {
     var url = TDT.read(path, pathSize);
+    var games = TDTGames.load();
     (async function () {
       try {
         var response = await fetch(url);
@@ -487,9 +546,11 @@ mergeInto(LibraryManager.library, {
           TDT.call(function () { _tdt_fetch_progress(request, loaded, total); });
         }
       } catch (error) {
+        await games;
         TDT.call(function () { _tdt_fetch_done(request, 0, 0, 0); });
         return;
       }
+      await games;
       TDT.call(function () {
         var body = _malloc(loaded + 1);
         var offset = body;

@@ -6,3 +6,8 @@ function tdtHoldTap(event) {
   if (target) tdtHeldTaps.push(Number(target.getAttribute('data-tdt')));
 }
 document.addEventListener('click', tdtHoldTap, true);
+// A function of the games' module called before that module arrived: the split module's
+// placeholder asks for it to be loaded at once (library.js, TDTGames).
+Module['loadSplitModule'] = function () {
+  TDTGames.loadAtOnce();
+};
