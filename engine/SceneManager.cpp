@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "SceneObject.h"
 #include "World.h"
 #include "services/Log.h"
 
@@ -58,6 +59,28 @@ void SceneManager::prefetch(std::string_view name) {
         for (const std::string& asset : definition->assets) request(asset);
 }
 
+void SceneManager::prepare(std::string_view name) {
+    prefetch(name);
+    if (ahead_ == name) return;
+    world_.dropSceneAhead();
+    ahead_ = std::string(name);
+    aheadWaitsAFrame_ = true;
+}
+
+void SceneManager::buildAheadWhenReady() {
+    if (ahead_.empty() || world_.sceneAhead()) return;
+    if (aheadWaitsAFrame_) {
+        aheadWaitsAFrame_ = false;
+        return;
+    }
+    const SceneDefinition* definition = registry_.find(ahead_);
+    if (!definition) {
+        ahead_.clear();
+        return;
+    }
+    if (filesHere(*definition)) world_.buildSceneAhead(ahead_, definition->build);
+}
+
 std::shared_ptr<SceneLoad> SceneManager::loadAsync(std::string_view name) {
     if (background_ && background_->name_ == name) return background_;
     auto load = std::make_shared<SceneLoad>();
@@ -95,15 +118,22 @@ bool SceneManager::endOfFrame() {
         }
         return replaceWith(pending_);
     }
-    if (!background_) return false;
+    if (background_ && backgroundArrived()) {
+        // A file that failed to arrive is missing from the scene, which opens all the same and
+        // says so where it needs the file.
+        std::shared_ptr<SceneLoad> load = std::move(background_);
+        const bool replaced = replaceWith(load->name_);
+        load->done_ = true;
+        return replaced;
+    }
+    buildAheadWhenReady();
+    return false;
+}
+
+bool SceneManager::backgroundArrived() const {
     for (const auto& request : background_->requests_)
         if (!request->finished) return false;
-    // A file that failed to arrive is missing from the scene, which opens all the same and
-    // says so where it needs the file.
-    std::shared_ptr<SceneLoad> load = std::move(background_);
-    const bool replaced = replaceWith(load->name_);
-    load->done_ = true;
-    return replaced;
+    return true;
 }
 
 bool SceneManager::replaceWith(const std::string& name) {
@@ -113,6 +143,13 @@ bool SceneManager::replaceWith(const std::string& name) {
         return false;
     }
     current_ = name;
-    world_.replaceScene(name, definition->build);
+    const SceneObject* ahead = world_.sceneAhead();
+    if (ahead && ahead->name() == name) {
+        world_.showSceneAhead();
+    } else {
+        world_.dropSceneAhead();
+        world_.replaceScene(name, definition->build);
+    }
+    ahead_.clear();
     return true;
 }

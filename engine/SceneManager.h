@@ -44,6 +44,11 @@ public:
     // Starts fetching the named scene's files ahead of its load (a game chosen on the home
     // screen, while the players type their names), so that its launch needs no wait.
     void prefetch(std::string_view name);
+    // Fetches the named scene's files and, once they are all here, builds the scene ahead, out
+    // of sight (World::buildSceneAhead), so that its load only shows it. Building waits at
+    // least a frame, so it never weighs on the frame that asked. Asking for another scene
+    // drops the one built ahead; any load of another scene drops it too.
+    void prepare(std::string_view name);
     // Starts loading the named scene in the background. Asking again for the scene already
     // loading returns the same load.
     std::shared_ptr<SceneLoad> loadAsync(std::string_view name);
@@ -58,8 +63,10 @@ public:
 private:
     bool replaceWith(const std::string& name);
     bool filesHere(const SceneDefinition& definition) const;
+    bool backgroundArrived() const;
     std::shared_ptr<FetchRequest> request(const std::string& path);
     void keepArrivedFiles();
+    void buildAheadWhenReady();
 
     SceneRegistry registry_;
     World& world_;
@@ -69,6 +76,8 @@ private:
     std::string pending_;
     bool hasPending_ = false;
     std::shared_ptr<SceneLoad> background_;
+    std::string ahead_;  // the scene to build ahead, or empty
+    bool aheadWaitsAFrame_ = false;
     std::map<std::string, std::string, std::less<>> files_;
     std::map<std::string, std::shared_ptr<FetchRequest>, std::less<>> inFlight_;
 };

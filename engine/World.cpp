@@ -15,6 +15,7 @@ World::World() {
 World::~World() {
     // Children unregister themselves as they go; drop the scene trees before the map.
     oldScenes_.clear();
+    ahead_.reset();
     scene_.reset();
     persistent_.reset();
 }
@@ -61,10 +62,38 @@ void World::keepAcrossLoads(SceneObject& object) {
 void World::replaceScene(std::string name, const std::function<void(SceneObject&)>& build) {
     scene_->destroy();
     oldScenes_.push_back(std::move(scene_));
-    scene_ = std::make_unique<SceneObject>(*this, name, nullptr);
-    scene_->addClass("scene");
+    buildRoot(scene_, std::move(name), build, true);
+}
+
+void World::buildSceneAhead(std::string name, const std::function<void(SceneObject&)>& build) {
+    dropSceneAhead();
+    buildRoot(ahead_, std::move(name), build, false);
+}
+
+void World::showSceneAhead() {
+    if (!ahead_) return;
+    scene_->destroy();
+    oldScenes_.push_back(std::move(scene_));
+    scene_ = std::move(ahead_);
+    // Its element goes on the page as it shows.
+    scene_->parentChanged_ = true;
+    scene_->setActive(true);
+}
+
+void World::dropSceneAhead() {
+    if (!ahead_) return;
+    ahead_->destroy();
+    oldScenes_.push_back(std::move(ahead_));
+}
+
+void World::buildRoot(std::unique_ptr<SceneObject>& root, std::string name,
+                      const std::function<void(SceneObject&)>& build, bool shown) {
+    // In place before it is built: creation hooks may look up the scene they are in.
+    root = std::make_unique<SceneObject>(*this, std::move(name), nullptr);
+    root->addClass("scene");
+    if (!shown) root->setActive(false);
     building_ = true;
-    build(*scene_);
+    build(*root);
     building_ = false;
     // Creation hooks run once every object and reference of the scene exists.
     std::vector<Component*> awaking;
@@ -213,9 +242,10 @@ void World::ensureCreated(SceneObject& object, View& view) {
         if (on) view.setClass(id, name, true);
     object.changedClasses_.clear();
     for (Widget* widget : object.widgets()) widget->mount(view, id, tag);
-    view.append(object.parent() ? object.parent()->element_ : 0, id);
+    // A scene built ahead is drawn whole off the page and put on it when shown.
+    if (!offPage(object)) view.append(object.parent() ? object.parent()->element_ : 0, id);
     object.elementCreated_ = true;
-    object.parentChanged_ = false;
+    object.parentChanged_ = offPage(object);
     object.activeChanged_ = true;
 }
 
@@ -230,7 +260,7 @@ void World::draw(SceneObject& object, View& view) {
     object.renderQueued_ = false;
     ensureCreated(object, view);
     const ElementId id = object.element_;
-    if (object.parentChanged_) {
+    if (object.parentChanged_ && !offPage(object)) {
         view.append(object.parent() ? object.parent()->element_ : 0, id);
         object.parentChanged_ = false;
     }

@@ -52,6 +52,19 @@ public:
     // of it is built.
     void replaceScene(std::string name, const std::function<void(SceneObject&)>& build);
 
+    // Builds a scene ahead of its load, out of sight: its objects are made and their creation
+    // hooks run, its elements are drawn off the page, its root hidden. Until it is shown,
+    // nothing of it starts, steps, takes page events or is found by name or type. Replaces any
+    // scene built ahead before.
+    void buildSceneAhead(std::string name, const std::function<void(SceneObject&)>& build);
+    // The scene built ahead, or null.
+    const SceneObject* sceneAhead() const { return ahead_.get(); }
+    // Puts the scene built ahead in place of the loaded one, which is removed at the end of the
+    // frame; its start steps run before it is first drawn, as a loaded scene's do.
+    void showSceneAhead();
+    // Removes the scene built ahead, if any, at the end of the frame.
+    void dropSceneAhead();
+
     // Runs one frame of the components: start steps, frame steps, then timed sequences.
     void runFrame();
     // Runs the start step of every shown component that has not started yet, so that neither
@@ -105,6 +118,10 @@ private:
     void treeChanged() { componentsChanged_ = true; }
     void ensureCreated(SceneObject& object, View& view);
     void draw(SceneObject& object, View& view);
+    void buildRoot(std::unique_ptr<SceneObject>& root, std::string name,
+                   const std::function<void(SceneObject&)>& build, bool shown);
+    // The root of a scene built ahead, whose element stays off the page until it is shown.
+    bool offPage(const SceneObject& object) const { return &object == ahead_.get(); }
     struct Walk;
 
     EngineContext* context_ = nullptr;
@@ -115,6 +132,7 @@ private:
     std::unordered_map<ElementId, SceneObject*> objects_;
     std::unique_ptr<SceneObject> persistent_;
     std::unique_ptr<SceneObject> scene_;
+    std::unique_ptr<SceneObject> ahead_;
     std::vector<std::unique_ptr<SceneObject>> oldScenes_;
     std::vector<ElementId> removals_;
     std::vector<ElementId> renderQueue_;

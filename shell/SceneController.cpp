@@ -12,8 +12,9 @@ void SceneController::start() { services().device.setFullScreen(false); }
 
 void SceneController::SendGameChoosen(std::string_view name) {
     services().store.setString(Keys::gameChoosen, name);
-    // The game's files come while the players type their names.
-    context().scenes.prefetch(name);
+    // The game's files come while the players type their names, and its screen is built
+    // ahead, out of sight, once they are here: Launch then only shows it.
+    context().scenes.prepare(name);
 }
 
 void SceneController::GoToGameChoosen(bool enableAsynchronously) {

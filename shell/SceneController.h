@@ -16,7 +16,7 @@ public:
 
     // Switches full-screen mode off.
     void start() override;
-    // Records the chosen game's scene name.
+    // Records the chosen game's scene name and prepares its scene (SceneManager::prepare).
     void SendGameChoosen(std::string_view name);
     // Loads the recorded game, at once or in the background behind the loading window.
     void GoToGameChoosen(bool enableAsynchronously);

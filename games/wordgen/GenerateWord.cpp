@@ -8,6 +8,10 @@
 #include "../../shell/Language.h"
 #include "WordBuckets.h"
 
+// The list is read and bucketed when the scene is built, ahead of its launch when it is
+// built ahead; the start reads it again only if the language changed meanwhile.
+void GenerateWord::awake() { GetTheFile(); }
+
 void GenerateWord::start() {
     GetTheFile();
     GenerateRandomWord();
@@ -15,6 +19,8 @@ void GenerateWord::start() {
 
 void GenerateWord::GetTheFile() {
     const char* path = Language::isEnglish(services().store) ? englishFile : frenchFile;
+    if (path == readPath_) return;
+    readPath_ = path;
     const std::string* file = context().scenes.file(path);
     if (!file) {
         services().log.write("File couldn't be read");

@@ -18,7 +18,9 @@ public:
     std::vector<Label*> wordText;  // set in the scene: the word labels, all filled each time
     int maxSizeOfWord = 13;        // one more than the longest length kept
 
-    // Reads the word list, then fills the labels.
+    // Reads the word list of the stored language.
+    void awake() override;
+    // Reads the word list again if the language changed since, then fills the labels.
     void start() override;
     // Gives every label a new word: a length from 4 to 10, each as likely, then one of the
     // table's words of that length past the first. A label keeps its word when the list is
@@ -33,6 +35,7 @@ public:
 private:
     void GetTheFile();
 
+    const char* readPath_ = nullptr;  // the list read, or tried
     std::string file_;  // the list read, well-formed; dict_ and words_ point into it
     std::vector<std::string_view> dict_;
     std::map<int, std::vector<std::string_view>> words_;

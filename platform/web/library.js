@@ -94,6 +94,24 @@ mergeInto(LibraryManager.library, {
 
     eventNames: {{{ JSON.stringify(TDT_CODES.eventName) }}},
 
+    leaving: [], // removed elements, out of sight, that leave the page once the frame is painted
+
+    // A removed element is hidden at once, which takes it off the screen and out of the
+    // accessibility tree in this frame; taking it out of the page, the costly part for a
+    // whole scene, waits for a task of its own after the frame.
+    leave: function (element) {
+      element.hidden = true;
+      TDT.leaving.push(element);
+      if (TDT.leaving.length === 1) setTimeout(TDT.removeLeaving, 0);
+    },
+
+    removeLeaving: function () {
+      TDT.leaving.splice(0).forEach(function (element) {
+        TDT.forget(element);
+        element.remove();
+      });
+    },
+
     forget: function (element) {
       var all = [element].concat(Array.prototype.slice.call(element.querySelectorAll('*')));
       for (var i = 0; i < all.length; i++) {
@@ -115,6 +133,7 @@ mergeInto(LibraryManager.library, {
         at += length;
         return TDT.read(start, length);
       }
+      var sceneAppended = false;
       while (at < size) {
         var op = u8();
         var id = u32();
@@ -138,14 +157,12 @@ mergeInto(LibraryManager.library, {
             var parent = TDT.elements.get(parentId);
             if (parent && element && !(TDT.claimed && TDT.claimed.has(element) && element.parentNode === parent)) {
               parent.appendChild(element);
-              // A new scene (appended to the app's root) opens at its top, not at the scroll
-              // position of the one before.
-              if (parentId === 0) window.scrollTo(0, 0);
+              if (parentId === 0) sceneAppended = true;
             }
             break;
           }
           case {{{ TDT_CODES.op.Remove }}}: // remove
-            if (element) { TDT.forget(element); element.remove(); }
+            if (element) TDT.leave(element);
             break;
           case {{{ TDT_CODES.op.Text }}}: { // text, always as text; the same text is left alone, so nothing is laid out again
             var content = text();
@@ -188,6 +205,9 @@ mergeInto(LibraryManager.library, {
           }
         }
       }
+      // A new scene (appended to the app's root) opens at its top, not at the scroll position
+      // of the one before; scrolled once the whole frame is in, so the page is laid out once.
+      if (sceneAppended) window.scrollTo(0, 0);
     },
 
     // A new version of the app that has installed beside the one running waits for the players:

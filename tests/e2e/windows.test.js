@@ -4,9 +4,26 @@
 
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
 import { byName, tap, waitHidden, waitVisible, withPhone } from './harness.js';
 
 const HANG_GUARD = { timeout: 180_000 };
+
+/** The French text of a key of the interface table. */
+function frenchText(key) {
+  const lines = fs.readFileSync(path.join(path.dirname(fileURLToPath(import.meta.url)), '..', '..', 'texts', 'fr.txt'), 'utf8').split('\n');
+  return lines[lines.indexOf(`[${key}]`) + 1];
+}
+
+/** How many nodes of the page's accessibility tree carry the name. */
+async function spokenNamed(page, name) {
+  const cdp = await page.context().newCDPSession(page);
+  const { nodes } = await cdp.send('Accessibility.getFullAXTree');
+  await cdp.detach();
+  return nodes.filter((node) => !node.ignored && node.name?.value === name).length;
+}
 
 /** The scene object's name holding the focus, and whether it is inside the named window. */
 async function focusIn(page, windowName) {
@@ -114,4 +131,48 @@ test('The screen stays awake in a game and sleeps again at home', HANG_GUARD, ()
         }),
     },
   ),
+);
+
+test('The chosen game is built out of the page until Launch, which puts it on whole; the home screen then leaves', HANG_GUARD, () =>
+  withPhone('windows-game-built-ahead', async ({ page, app, watch }) => {
+    await page.goto(app.url);
+    const arrived = Promise.all(
+      ['img/game5.svg', 'content/adjectifsFR.txt', 'content/adjectifsEN.txt'].map((file) =>
+        page.waitForResponse((response) => response.url().endsWith(file)),
+      ),
+    );
+    await tap(page, 'ChooseGame5');
+    await arrived;
+    // A few frames for the files to reach the module and the screen to be built.
+    await page.evaluate(() => new Promise((resolve) => {
+      let frames = 6;
+      const next = () => (--frames > 0 ? requestAnimationFrame(next) : resolve());
+      requestAnimationFrame(next);
+    }));
+    // Out of the page: neither seen, nor focusable, nor in the accessibility tree, where its
+    // home control shows once it is launched.
+    const home = frenchText('game_home');
+    assert.equal(await page.locator('[data-name="Game5"], [data-name="textAdverbe"]').count(), 0);
+    assert.equal(await spokenNamed(page, home), 0);
+
+    // Launch appends the game's root with all of it inside: no part of it is added on its own.
+    await page.evaluate(() => {
+      window.addedToGame = -1;
+      new MutationObserver((records) => {
+        for (const record of records)
+          for (const node of record.addedNodes) {
+            if (node.nodeType !== Node.ELEMENT_NODE) continue;
+            if (node.dataset.name === 'Game5') window.addedToGame = Math.max(window.addedToGame, 0);
+            else if (node.closest('[data-name="Game5"]')) window.addedToGame += 1;
+          }
+      }).observe(document.getElementById('app'), { childList: true, subtree: true });
+    });
+    await tap(page, 'Launch');
+    await waitVisible(page, 'textAdverbe');
+    assert.equal(await page.evaluate(() => window.addedToGame), 0);
+    assert.ok((await spokenNamed(page, home)) > 0, `no "${home}" in the accessibility tree of the game`);
+    // The home screen, out of sight at once, leaves the page after the frame.
+    await page.waitForFunction(() => !document.querySelector('[data-name="ChooseGame5"]'));
+    watch.assertClean();
+  }),
 );
