@@ -39,15 +39,13 @@ file(GLOB WEB_PLATFORM_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/we
 add_executable(app ${WEB_PLATFORM_SOURCES} ${PAGE_CODES})
 target_link_libraries(app PRIVATE games)
 set(WEB_LIBRARY ${CMAKE_SOURCE_DIR}/platform/web/library.js)
-set(WEB_PRE ${CMAKE_SOURCE_DIR}/platform/web/pre.js)
 set_target_properties(app PROPERTIES
   SUFFIX ".js"
   RUNTIME_OUTPUT_DIRECTORY ${SITE_DIR}
-  LINK_DEPENDS "${PAGE_CODES};${WEB_LIBRARY};${WEB_PRE}")
+  LINK_DEPENDS "${PAGE_CODES};${WEB_LIBRARY}")
 target_link_options(app PRIVATE
   "SHELL:--js-library ${PAGE_CODES}"
   "SHELL:--js-library ${WEB_LIBRARY}"
-  --pre-js ${WEB_PRE}
   -sENVIRONMENT=web
   -sFILESYSTEM=0
   -sDYNAMIC_EXECUTION=0
