@@ -60,7 +60,7 @@ target_link_options(app PRIVATE
 
 # The release module comes in two: app.wasm holds the engine, the shell, the home screen and the
 # players menu; app.games.wasm the games' code (their controllers, the shared game screen, the
-# score keepers), which the page fetches once a game is on its way (platform/web/pre.js). The
+# score keepers), which the page fetches once a game is on its way (platform/web/library.js). The
 # linker's output keeps function names (--profiling-funcs) so that tools/games_split_list.mjs can
 # choose the functions by the headers of the code that only runs in a game; wasm-split writes
 # both modules without them. The debug build stays whole.

@@ -77,7 +77,7 @@ void buildLoadingWindow(SceneObject& root, SceneController& launcher, LanguageMa
     window.setActive(false);
     SceneObject& card = box(window, "loadingCard", "loading-card");
     SceneObject& hourglass = box(card, "hourglass", "hourglass");
-    hourglass.addComponent<Image>("img/hourglass.svg");
+    hourglass.addComponent<Image>("img/hourglass.webp");
     hourglass.addComponent<Animation>("spin");
     hourglass.addComponent<SandClockAnimation>();
     bilingual(card, language, "loadingText", Text::loading, "loading-text");

@@ -50,7 +50,7 @@ private:
 
 MusicController& buildSoundControls(SceneObject& bar, LanguageManager& language) {
     auto& toggle = bar.addComponent<ShowHideFunction>();
-    Button& menu = iconButton(bar, "SoundMenu", "sound-menu", "img/sound-on.svg", language, Text::sound_menu, {});
+    Button& menu = iconButton(bar, "SoundMenu", "sound-menu", "img/sound-on.webp", language, Text::sound_menu, {});
     // The panel lives in the bar, after its control, so that the control stays above the layer
     // that catches the taps outside (and closes the panel as it opened it).
     SceneObject& panel = box(bar, "soundPanel", "sound-layer");
@@ -68,12 +68,12 @@ MusicController& buildSoundControls(SceneObject& bar, LanguageManager& language)
     accessibleName(panel.addComponent<Dialog>(false), language, Text::sound_menu);
 
     SceneObject& row = box(card, "soundSwitch", "sound-row");
-    Button& on = iconButton(row, "buttonOn", "", "img/sound-on.svg", language, Text::sound_turn_off,
+    Button& on = iconButton(row, "buttonOn", "", "img/sound-on.webp", language, Text::sound_turn_off,
                             [&music] {
                                 music.StopMusic();
                                 music.showOffState();
                             });
-    Button& off = iconButton(row, "buttonOff", "", "img/sound-off.svg", language, Text::sound_turn_on, [&music] {
+    Button& off = iconButton(row, "buttonOff", "", "img/sound-off.webp", language, Text::sound_turn_on, [&music] {
                                  music.PlayMusic();
                                  music.showOnState();
                              });

@@ -5,7 +5,8 @@
 # spells every text and looks every word of the definition game up), the French grammar
 # checker a writer can run (tools/grammar-check.sh), and the npm packages pinned by
 # package-lock.json. With --word-sources, also the dictionaries that tools/make_wordlists.mjs
-# builds game 4's word lists from (the build itself uses the committed lists).
+# builds game 4's word lists from (the build itself uses the committed lists); with
+# --picture-sources, what scripts/make-pictures.sh draws the home screen's pictures with.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -31,6 +32,10 @@ need_package wordnet-base
 need_package grammalecte-cli
 if [ "${1:-}" = "--word-sources" ]; then
   need_package scowl
+fi
+if [ "${1:-}" = "--picture-sources" ]; then
+  need_package librsvg2-bin
+  need_package webp
 fi
 
 if ((${#missing[@]})); then

@@ -56,7 +56,7 @@ void MusicController::PlaySoundEffect() {
 }
 
 void MusicController::showOnState() {
-    if (menuIcon) menuIcon->setSprite("img/sound-on.svg");
+    if (menuIcon) menuIcon->setSprite("img/sound-on.webp");
     show(buttonOff, false);
     show(buttonOn, true);
     show(textOn, true);
@@ -64,7 +64,7 @@ void MusicController::showOnState() {
 }
 
 void MusicController::showOffState() {
-    if (menuIcon) menuIcon->setSprite("img/sound-off.svg");
+    if (menuIcon) menuIcon->setSprite("img/sound-off.webp");
     show(buttonOff, true);
     show(buttonOn, false);
     show(textOn, false);

@@ -30,7 +30,7 @@ void pointAt(HeadlessApp& app, const char* name) {
 // The famous characters game (game 6, with a score board), launched from its tile by Alice
 // and Bob; Alice has a point.
 void launchScoredGame(HeadlessApp& app) {
-    app.fetcher.files["img/game6.svg"] = "<svg/>";
+    app.fetcher.files["img/game6.webp"] = "<svg/>";
     app.open();
     app.tap("ChooseGame6");
     app.type("1", "Alice");

@@ -71,6 +71,25 @@ std::size_t occurrences(std::string_view text, std::string_view part) {
     return count;
 }
 
+constexpr std::string_view templateOpen = "<template>", templateClose = "</template>";
+
+// The page as the module finds it once every template is in place.
+std::string withTemplatesInPlace(std::string page) {
+    for (std::string_view tag : {templateOpen, templateClose})
+        for (std::size_t at = page.find(tag); at != std::string::npos; at = page.find(tag, at)) page.erase(at, tag.size());
+    return page;
+}
+
+// The page as it first paints: what waits in templates left out (templates do not nest).
+std::string withoutTemplates(std::string page) {
+    for (std::size_t at = page.find(templateOpen); at != std::string::npos; at = page.find(templateOpen, at)) {
+        const std::size_t end = page.find(templateClose, at);
+        if (end == std::string::npos) break;
+        page.erase(at, end + templateClose.size() - at);
+    }
+    return page;
+}
+
 }  // namespace
 
 TEST(Prerender, ThePageHoldsWhatTheModuleDrawsInItsFirstFrameInEitherLanguage) {
@@ -92,12 +111,37 @@ TEST(Prerender, ThePageHoldsWhatTheModuleDrawsInItsFirstFrameInEitherLanguage) {
         EXPECT_EQ(page.html(), prerendered.view.html()) << language;
         EXPECT_NE(page.html().find(language == 1 ? "Pick a game" : "Choisissez un jeu"), std::string::npos);
     }
-    // The page is the module's French frame with where its English frame differs.
+    // The page, its templates put in place, is the module's French frame with where its English
+    // frame differs.
     std::string moduleProblem, pageProblem;
     const std::string drawn = frames[0].html(frames[1], moduleProblem);
     EXPECT_EQ(moduleProblem, "");
-    EXPECT_EQ(drawn, prerenderedHome(pageProblem));
+    EXPECT_EQ(drawn, withTemplatesInPlace(prerenderedHome(pageProblem)));
     EXPECT_EQ(pageProblem, "");
+}
+
+TEST(Prerender, TheFirstPaintHoldsTheFirstTilesAndNoWindowTheRestWaitsInTemplates) {
+    std::string problem;
+    const std::string page = prerenderedHome(problem);
+    ASSERT_EQ(problem, "");
+    const std::string painted = withoutTemplates(page);
+    const std::size_t tiles = gameRegistry().size();
+    ASSERT_GT(tiles, static_cast<std::size_t>(tilesInFirstPaint));
+    for (std::size_t n = 1; n <= tiles; ++n) {
+        const std::string tile = "data-name=\"ChooseGame" + std::to_string(n) + "\"";
+        EXPECT_EQ(occurrences(painted, tile), n <= tilesInFirstPaint ? 1u : 0u) << n;
+        EXPECT_EQ(occurrences(page, tile), 1u) << n;
+    }
+    // Every window, the sound panel and the footer wait; the English words stay painted.
+    for (std::string_view name : {"PlayersMenuWindow", "soundPanel", "panelGDPR", "panelToShowWindow",
+                                  "panelWarningWindow", "loadingWindows", "updateBanner", "footer"}) {
+        const std::string named = "data-name=\"" + std::string(name) + "\"";
+        EXPECT_EQ(occurrences(painted, named), 0u) << name;
+        EXPECT_EQ(occurrences(page, named), 1u) << name;
+    }
+    EXPECT_EQ(occurrences(painted, "role=\"dialog\""), 0u);
+    EXPECT_EQ(occurrences(painted, "data-name=\"introEN\""), 1u);
+    EXPECT_EQ(occurrences(painted, "data-name=\"SoundMenu\""), 1u);
 }
 
 TEST(Prerender, ThePageCarriesEachTileTextOncePerLanguage) {

@@ -23,7 +23,7 @@ struct StartWatcher : Component {
 struct LaunchedGame : ::testing::Test {
     HeadlessApp app;
     void SetUp() override {
-        app.fetcher.files["img/game5.svg"] = "<svg/>";
+        app.fetcher.files["img/game5.webp"] = "<svg/>";
         app.returningUser();
     }
     void openMenu(std::initializer_list<const char*> names) {

@@ -10,7 +10,7 @@ namespace {
 struct PlayersMenu : ::testing::Test {
     HeadlessApp app;
     void SetUp() override {
-        app.fetcher.files["img/game5.svg"] = std::string(2000, 'x');
+        app.fetcher.files["img/game5.webp"] = std::string(2000, 'x');
         app.returningUser();
     }
     void openMenu() {
@@ -136,7 +136,7 @@ TEST_F(PlayersMenu, BackgroundLaunchShowsTheLoadingWindowAndFollowsTheLoad) {
     app.tap("Launch");
     EXPECT_TRUE(app.shown("loadingWindows"));
     EXPECT_EQ(app.fetcher.requested,
-              (std::vector<std::string>{"img/game5.svg", "content/adjectifsFR.txt", "content/adjectifsEN.txt"}));
+              (std::vector<std::string>{"img/game5.webp", "content/adjectifsFR.txt", "content/adjectifsEN.txt"}));
     app.tap("Launch");  // a second tap joins the launch under way
     EXPECT_EQ(app.fetcher.requested.size(), 3u);
     app.fetcher.advance(0.25);

@@ -70,7 +70,7 @@ TEST(Volume, TheDialFollowsTheDecibelCurveAndDamagedValuesStayWithinIt) {
 TEST(Volume, TheSwitchAndTheDialAreStoredAndAppliedInTheNextScene) {
     HeadlessApp app;
     app.returningUser();
-    app.fetcher.files["img/game5.svg"] = "<svg/>";
+    app.fetcher.files["img/game5.webp"] = "<svg/>";
     app.open();
     EXPECT_FALSE(app.store.hasKey("Music"));
     EXPECT_EQ(app.audio.mixerDecibels("EffectVol"), -10.0f);
@@ -339,7 +339,7 @@ TEST(Screen, StaysAwakeWhileAGameIsOpenAndSleepsAgainAtHome) {
 TEST(Help, TheTutorialOpensOnTheFirstVisitOnlyAndTheTipFollowsIt) {
     HeadlessApp app;
     app.returningUser();
-    app.fetcher.files["img/game5.svg"] = "<svg/>";
+    app.fetcher.files["img/game5.webp"] = "<svg/>";
     app.open();
     auto play = [&app] {
         app.tap("ChooseGame5");

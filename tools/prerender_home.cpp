@@ -3,7 +3,7 @@
 // French screen as plain elements, each carrying where it differs in English. boot.js turns it
 // English before the first paint when English is stored; the module takes it over when it
 // starts. The page and the module carry the same build identifier, so a page and a module of
-// two builds never mix.
+// two builds never mix. The texts boot.js needs before the module is up go in the page as JSON.
 //   prerender_home TEMPLATE OUTPUT BUILD_ID
 #include <cstdio>
 #include <fstream>
@@ -39,10 +39,12 @@ int main(int argc, char** argv) {
     std::string page = buffer.str();
 
     const bool filled = replace(page, "<main id=\"app\"></main>", "<main id=\"app\">" + home + "</main>") &&
+                        replace(page, "<script type=\"application/json\" id=\"tdt-texts\"></script>",
+                                "<script type=\"application/json\" id=\"tdt-texts\">" + prerenderedTexts() + "</script>") &&
                         replace(page, "<meta name=\"tdt-build\" content=\"\">",
                                 "<meta name=\"tdt-build\" content=\"" + std::string(argv[3]) + "\">");
     if (!filled) {
-        std::fprintf(stderr, "prerender_home: the template lacks the app element or the build meta\n");
+        std::fprintf(stderr, "prerender_home: the template lacks the app element, the texts' script or the build meta\n");
         return 1;
     }
     std::ofstream out(argv[2], std::ios::binary);

@@ -40,6 +40,7 @@ export const MIME_TYPES = Object.freeze({
   '.webmanifest': 'application/manifest+json',
   '.svg': 'image/svg+xml',
   '.png': 'image/png',
+  '.webp': 'image/webp',
   '.ico': 'image/x-icon',
   '.txt': TEXT_PLAIN,
   '.woff2': 'font/woff2',

@@ -1,24 +1,214 @@
-// Runs before the first paint. The page holds the home screen in French, each element carrying
-// where it differs in English: data-en its text, data-en-<name> an attribute (data-en-hidden
-// hides it), data-en-shown shows it. With English stored, the screen stays out of sight until
-// the page is read, then turns English, so the first frame is never in the other language.
-try {
-  if (localStorage.getItem('tdt:Language') === 'i:1') {
-    document.documentElement.classList.add('lang-en');
-    document.documentElement.lang = 'en';
-    document.addEventListener('readystatechange', function english() {
-      document.removeEventListener('readystatechange', english);
-      document.querySelectorAll('#app [data-tdt]').forEach(function (element) {
-        Array.prototype.slice.call(element.attributes).forEach(function (attribute) {
-          var name = attribute.name;
-          if (name === 'data-en') element.textContent = attribute.value;
-          else if (name === 'data-en-shown') element.hidden = false;
-          else if (name.indexOf('data-en-') === 0) element.setAttribute(name.slice(8), attribute.value);
-        });
+// Runs before the first paint and looks after the home screen until the module takes it over.
+//
+// The page holds the home screen in French, each element carrying where it differs in English:
+// data-en its text, data-en-<name> an attribute (data-en-hidden hides it), data-en-shown shows
+// it. With English stored, the screen stays out of sight until the page is read, then turns
+// English, so the first frame is never in the other language.
+//
+// Only the first screen is painted at once; the rest (the windows, the later tiles, the footer)
+// waits in templates standing in their place, put in place one a frame after the first paint.
+//
+// Taps made before the module is up are held and replayed once it has taken the screen over. A
+// tap on a game's tile also opens the players menu at once, filled from the stored preferences
+// as the module fills it, and the module carries on from that menu.
+var tdtPage = (function () {
+  var english = false;
+  try {
+    english = localStorage.getItem('tdt:Language') === 'i:1';
+  } catch (error) {
+    // Storage refused: French, as for a first visit.
+  }
+
+  function turnEnglish(root) {
+    root.querySelectorAll('[data-tdt]').forEach(function (element) {
+      Array.prototype.slice.call(element.attributes).forEach(function (attribute) {
+        var name = attribute.name;
+        if (name === 'data-en') element.textContent = attribute.value;
+        else if (name === 'data-en-shown') element.hidden = false;
+        else if (name.indexOf('data-en-') === 0) element.setAttribute(name.slice(8), attribute.value);
       });
-      document.documentElement.classList.remove('lang-en');
     });
   }
-} catch (error) {
-  // Storage refused: French, as for a first visit.
-}
+
+  function place(template) {
+    if (english) turnEnglish(template.content);
+    template.replaceWith(template.content);
+  }
+
+  function templates() {
+    var app = document.getElementById('app');
+    return app ? Array.prototype.slice.call(app.querySelectorAll('template')) : [];
+  }
+
+  function placeAll() {
+    templates().forEach(place);
+  }
+
+  // One template a frame, each in a task of its own after that frame, so the first paint
+  // comes first and no task grows long.
+  function placeLater() {
+    requestAnimationFrame(function () {
+      setTimeout(function () {
+        var next = templates()[0];
+        if (!next) return;
+        place(next);
+        placeLater();
+      }, 0);
+    });
+  }
+
+  document.addEventListener('readystatechange', function read() {
+    document.removeEventListener('readystatechange', read);
+    if (english) {
+      turnEnglish(document.getElementById('app'));
+      document.documentElement.classList.remove('lang-en');
+    }
+    placeLater();
+  });
+  if (english) {
+    document.documentElement.classList.add('lang-en');
+    document.documentElement.lang = 'en';
+  }
+
+  // ---- Stored preferences, read with the module's rules (see the README's "Saved state"):
+  // a value missing, of another type or malformed reads as its type's zero.
+  function stored(key) {
+    try {
+      return localStorage.getItem('tdt:' + key);
+    } catch (error) {
+      return null;
+    }
+  }
+  function storedInt(key) {
+    var value = stored(key);
+    if (value === null || !/^i:-?[0-9]+$/.test(value)) return 0;
+    var number = Number(value.slice(2));
+    return number < -2147483648 || number > 2147483647 ? 0 : number;
+  }
+  function storedString(key) {
+    var value = stored(key);
+    if (value === null || value.indexOf('s:') !== 0) return '';
+    value = value.slice(2);
+    return typeof value.toWellFormed === 'function' ? value.toWellFormed() : value;
+  }
+
+  // ---- The players menu opened before the module is up.
+  var held = []; // data-tdt of each control tapped, in order
+  var touched = []; // the elements the early menu changed
+  var edited = []; // its fields and slider the players changed
+  var menu = null; // { window, tap (its tile tap's place in held), opener }
+
+  function named(within, name) {
+    return within.querySelector('[data-name="' + name + '"]');
+  }
+
+  function texts() {
+    try {
+      return JSON.parse(document.getElementById('tdt-texts').textContent);
+    } catch (error) {
+      return null;
+    }
+  }
+
+  function showCount(window, count) {
+    var patterns = texts();
+    [named(window, 'textJoueurs'), named(window, 'textPlayers')].forEach(function (label, language) {
+      if (label && patterns) label.textContent = patterns.playersCount[language].split('{n}').join(String(count));
+    });
+    for (var n = 1; n <= 8; n++) {
+      var field = named(window, String(n));
+      if (field) field.hidden = n > count;
+    }
+  }
+
+  function openMenu(tile) {
+    var window = named(document, 'PlayersMenuWindow');
+    if (!window) {
+      templates().forEach(function (template) {
+        if (named(template.content, 'PlayersMenuWindow')) place(template);
+      });
+      window = named(document, 'PlayersMenuWindow');
+    }
+    var slider = window && named(window, 'slider');
+    if (!slider) return false;
+    var count = Math.min(8, Math.max(2, storedInt('NumberOfPlayers')));
+    slider.value = String(count);
+    slider.setAttribute('aria-valuenow', String(count));
+    touched = [window, slider, named(window, 'textJoueurs'), named(window, 'textPlayers')];
+    for (var n = 1; n <= 8; n++) {
+      var field = named(window, String(n));
+      if (!field) continue;
+      field.value = storedString('Player' + n);
+      touched.push(field);
+    }
+    showCount(window, count);
+    window.hidden = false;
+    menu = { window: window, tap: held.length, opener: tile };
+    var close = named(window, 'PlayersMenuClose');
+    if (close) close.focus({ preventScroll: true });
+    return true;
+  }
+
+  // Closing the early menu undoes its opening: the module never hears of that tile tap.
+  function closeMenu() {
+    menu.window.hidden = true;
+    held.length = menu.tap;
+    edited = [];
+    if (menu.opener && menu.opener.isConnected) menu.opener.focus({ preventScroll: true });
+    menu = null;
+  }
+
+  function tapped(event) {
+    var target = event.target && event.target.closest ? event.target.closest('[data-tdt]') : null;
+    if (!target) return;
+    if (menu && target.closest('[data-name="PlayersMenuClose"]')) {
+      closeMenu();
+      return;
+    }
+    var tile = !menu && target.closest('.tile');
+    if (tile && !tile.classList.contains('soon') && !openMenu(tile)) return;
+    held.push(Number(target.getAttribute('data-tdt')));
+  }
+
+  function typed(event) {
+    var target = event.target;
+    if (!menu || !target || !menu.window.contains(target) || !/^INPUT$/.test(target.tagName)) return;
+    if (edited.indexOf(target) === -1) edited.push(target);
+    if (target.getAttribute('data-name') === 'slider') {
+      var count = Math.min(8, Math.max(2, Math.trunc(Number(target.value)) || 2));
+      target.setAttribute('aria-valuenow', String(count));
+      showCount(menu.window, count);
+    }
+  }
+
+  function escaped(event) {
+    if (menu && event.key === 'Escape') closeMenu();
+  }
+
+  document.addEventListener('click', tapped, true);
+  document.addEventListener('input', typed, true);
+  document.addEventListener('keydown', escaped, true);
+
+  return {
+    // Puts every template still waiting in place, in the stored language.
+    placeAll: placeAll,
+    // Stops looking after the screen and hands over what happened meanwhile: the taps held,
+    // the elements the early menu changed (the module's first frame leaves them as they are),
+    // the fields the players changed, and the open window with what had the focus before it.
+    takeOver: function () {
+      document.removeEventListener('click', tapped, true);
+      document.removeEventListener('input', typed, true);
+      document.removeEventListener('keydown', escaped, true);
+      placeAll();
+      var state = {
+        held: held,
+        touched: menu ? touched : [],
+        edited: menu ? edited : [],
+        window: menu ? { dialog: menu.window, opener: menu.opener } : null,
+      };
+      held = [];
+      menu = null;
+      return state;
+    },
+  };
+})();

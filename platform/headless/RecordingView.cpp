@@ -184,20 +184,21 @@ void writeEnglish(const RecordingView::Element& french, const RecordingView::Ele
 
 std::string RecordingView::html() const {
     std::string out, problem;
-    for (ElementId child : rootChildren_) writeHtml(child, nullptr, out, problem);
+    writeChildren(rootChildren_, nullptr, {}, out, problem);
     return out;
 }
 
-std::string RecordingView::html(const RecordingView& english, std::string& problem) const {
+std::string RecordingView::html(const RecordingView& english, std::string& problem,
+                                const std::set<ElementId>& deferred) const {
     problem.clear();
     if (english.rootChildren_ != rootChildren_) problem = "the page's top elements differ in English";
     std::string out;
-    for (ElementId child : rootChildren_) writeHtml(child, &english, out, problem);
+    writeChildren(rootChildren_, &english, deferred, out, problem);
     return problem.empty() ? out : std::string();
 }
 
-void RecordingView::writeHtml(ElementId id, const RecordingView* english, std::string& out,
-                              std::string& problem) const {
+void RecordingView::writeHtml(ElementId id, const RecordingView* english, const std::set<ElementId>& deferred,
+                              std::string& out, std::string& problem) const {
     const Element* element = this->element(id);
     if (!element) return;
     out += "<" + element->tag;
@@ -213,6 +214,19 @@ void RecordingView::writeHtml(ElementId id, const RecordingView* english, std::s
     out += ">";
     if (isVoid(element->tag)) return;
     out += escaped(element->text, false);
-    for (ElementId child : element->children) writeHtml(child, english, out, problem);
+    writeChildren(element->children, english, deferred, out, problem);
     out += "</" + element->tag + ">";
+}
+
+// Consecutive deferred elements share one template.
+void RecordingView::writeChildren(const std::vector<ElementId>& children, const RecordingView* english,
+                                  const std::set<ElementId>& deferred, std::string& out, std::string& problem) const {
+    bool inTemplate = false;
+    for (ElementId child : children) {
+        const bool waits = deferred.count(child) > 0;
+        if (waits != inTemplate) out += waits ? "<template>" : "</template>";
+        inTemplate = waits;
+        writeHtml(child, english, waits ? std::set<ElementId>{} : deferred, out, problem);
+    }
+    if (inTemplate) out += "</template>";
 }

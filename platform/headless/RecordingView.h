@@ -50,7 +50,10 @@ public:
     // value of an attribute (data-en-class its classes, data-en-hidden when it hides in
     // English), data-en-shown when it shows in English only. Empty, with the reason in problem,
     // when the trees differ in their elements, or an English difference has no such form.
-    std::string html(const RecordingView& english, std::string& problem) const;
+    // Each element of deferred is written inside a <template> standing in its place (one for a
+    // run of them), so the page parses it without showing it until a script puts it in place.
+    std::string html(const RecordingView& english, std::string& problem,
+                     const std::set<ElementId>& deferred = {}) const;
     // Number of calls made to the view since the last reset.
     int calls = 0;
 
@@ -58,7 +61,10 @@ private:
     Element& at(ElementId id);
     void detach(ElementId id);
     ElementId findIn(ElementId root, std::string_view name) const;
-    void writeHtml(ElementId id, const RecordingView* english, std::string& out, std::string& problem) const;
+    void writeHtml(ElementId id, const RecordingView* english, const std::set<ElementId>& deferred, std::string& out,
+                   std::string& problem) const;
+    void writeChildren(const std::vector<ElementId>& children, const RecordingView* english,
+                       const std::set<ElementId>& deferred, std::string& out, std::string& problem) const;
     std::map<ElementId, Element> elements_;
     std::vector<ElementId> rootChildren_;
 };

@@ -16,6 +16,8 @@ mergeInto(LibraryManager.library, {
     build: '@TDT_BUILD@', // stamped by the build; the page carries the same one
     prerendered: null, // element id -> element of the page's home screen, until taken over
     claimed: null, // the elements taken over in the first frame
+    early: null, // the elements the page's early players menu changed, left alone by the first frame
+    handover: null, // what boot.js hands over: the taps held and the fields changed before the module
 
     wellFormed: function (text) {
       if (typeof text.toWellFormed === 'function') return text.toWellFormed();
@@ -166,11 +168,13 @@ mergeInto(LibraryManager.library, {
             break;
           case {{{ TDT_CODES.op.Text }}}: { // text, always as text; the same text is left alone, so nothing is laid out again
             var content = text();
+            if (TDT.early && TDT.early.has(element)) break;
             if (element && element.textContent !== content) element.textContent = content;
             break;
           }
           case {{{ TDT_CODES.op.Attribute }}}: { // attribute
             var name = text(), value = text();
+            if (TDT.early && TDT.early.has(element)) break;
             // Event handler attributes would run text as code; the engine never sets them.
             if (element && !/^on/i.test(name) && element.getAttribute(name) !== value) element.setAttribute(name, value);
             break;
@@ -187,6 +191,7 @@ mergeInto(LibraryManager.library, {
           }
           case {{{ TDT_CODES.op.Hidden }}}: { // hidden
             var hidden = u8() === 1;
+            if (TDT.early && TDT.early.has(element)) break;
             if (element && element.hidden !== hidden) {
               element.hidden = hidden;
               TDT.shownChanged = true;
@@ -195,6 +200,7 @@ mergeInto(LibraryManager.library, {
           }
           case {{{ TDT_CODES.op.Value }}}: { // value of a form control
             var formValue = text();
+            if (TDT.early && TDT.early.has(element)) break;
             if (element && element.value !== formValue) element.value = formValue;
             break;
           }
@@ -314,13 +320,18 @@ mergeInto(LibraryManager.library, {
 
     // Takes over the home screen the page came with, if the page and the module are of one
     // build; otherwise the module builds the screen itself. boot.js has already put the page in
-    // the stored language, so the first frame finds it as it draws it.
+    // the stored language, so the first frame finds it as it draws it; the parts still waiting
+    // in templates it puts in place now. A players menu boot.js opened stays as it is in the
+    // first frame, and counts as a window already open, which keeps its focus.
     takeOver: function () {
       var app = document.getElementById('app');
       var meta = document.querySelector('meta[name="tdt-build"]');
       TDT.prerendered = new Map();
       TDT.claimed = new Set();
+      TDT.handover = typeof tdtPage === 'object' ? tdtPage.takeOver() : { held: [], touched: [], edited: [], window: null };
       if (meta && meta.content === TDT.build) {
+        TDT.early = new Set(TDT.handover.touched);
+        if (TDT.handover.window) TDT.openWindows = [TDT.handover.window];
         app.querySelectorAll('[data-tdt]').forEach(function (element) {
           TDT.prerendered.set(Number(element.getAttribute('data-tdt')), element);
         });
@@ -332,8 +343,9 @@ mergeInto(LibraryManager.library, {
     },
 
     // After the first frame: what the module did not claim goes, the claimed elements drop the
-    // page's id and English differences, the taps held meanwhile are replayed, and the service
-    // worker, which can wait, registers.
+    // page's id and English differences, the taps held meanwhile are replayed (a tile's tap
+    // opens the players menu already on screen, then the fields changed in it are sent), and
+    // the service worker, which can wait, registers.
     tookOver: function () {
       TDT.prerendered.forEach(function (element) { element.remove(); });
       TDT.prerendered = null;
@@ -344,14 +356,17 @@ mergeInto(LibraryManager.library, {
         });
       });
       TDT.claimed = null;
+      TDT.early = null;
       TDT.followWindows();
-      if (typeof tdtHoldTap === 'function') {
-        document.removeEventListener('click', tdtHoldTap, true);
-        tdtHeldTaps.splice(0).forEach(function (id) {
-          var element = TDT.elements.get(id);
-          if (element && element.isConnected) element.click();
-        });
-      }
+      var handover = TDT.handover;
+      TDT.handover = null;
+      handover.held.forEach(function (id) {
+        var element = TDT.elements.get(id);
+        if (element && element.isConnected) element.click();
+      });
+      handover.edited.forEach(function (field) {
+        if (field.isConnected) field.dispatchEvent(new Event('input'));
+      });
       if ('serviceWorker' in navigator && location.protocol !== 'file:') {
         setTimeout(function () {
           navigator.serviceWorker.register('sw.js').then(TDT.watchForUpdates, function () {});

@@ -1,10 +1,13 @@
 // The home screen comes with the page: it paints before the module is up, in the stored
-// language, the module's first frame finds it as it draws it, a tap made meanwhile is not
-// lost, and a page and a module of two builds never mix.
+// language, the module's first frame finds it as it draws it, a tap on a tile made meanwhile
+// opens the players menu at once and the module carries on from it, and a page and a module of
+// two builds never mix.
 
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { byName, screenshot, tap, waitHidden, waitVisible, withPhone } from './harness.js';
+import fs from 'node:fs';
+import path from 'node:path';
+import { REPO_ROOT, byName, screenshot, tap, waitHidden, waitVisible, withPhone } from './harness.js';
 
 const HANG_GUARD = { timeout: 120_000 };
 // No service worker: it would answer from its cache before a route could hold a file.
@@ -30,19 +33,96 @@ async function waitNoneShown(page, name) {
   await page.waitForFunction((n) => [...document.querySelectorAll(`[data-name="${n}"]`)].every((e) => e.getClientRects().length === 0), name);
 }
 
-test('A tap on a tile before the module is up opens the players menu once it is', HANG_GUARD, () =>
+/** The text of key in the French table, its {n} filled. */
+function frenchText(key, n) {
+  const table = fs.readFileSync(path.join(REPO_ROOT, 'texts', 'fr.txt'), 'utf8');
+  const at = table.indexOf(`[${key}]\n`);
+  return table.slice(at + key.length + 3).split('\n')[0].split('{n}').join(String(n));
+}
+
+const nameValues = (page) =>
+  page.evaluate(() => [...document.querySelectorAll('[data-name="PlayersMenuWindow"] .name-field')]
+    .filter((field) => field.checkVisibility()).map((field) => field.value));
+
+// What is stored, and the count and names the menu shows for it, read with the store's rules.
+const EARLY_MENUS = [
+  {
+    name: 'three players',
+    stored: { NumberOfPlayers: 'i:3', Player1: 's:Alice', Player2: 's:<b>Bob', Player3: 's:Chloé' },
+    count: 3,
+    names: ['Alice', '<b>Bob', 'Chloé'],
+  },
+  {
+    name: 'a damaged store',
+    stored: { NumberOfPlayers: 'i:3 ', Player1: 'i:7', Player2: 's:Bob', Player3: 's:Chloé' },
+    count: 2,
+    names: ['', 'Bob'],
+  },
+  { name: 'a count past the lists', stored: { NumberOfPlayers: 'i:12' }, count: 8, names: Array(8).fill('') },
+];
+
+test('A tap on a tile before the module is up opens the players menu at once, and the module carries on from it', HANG_GUARD, async () => {
+  for (const menu of EARLY_MENUS) {
+    await withPhone(
+      `startup-early-tap-${menu.name.replaceAll(' ', '-')}`,
+      async ({ page, app, watch }) => {
+        await page.addInitScript((stored) => {
+          if (sessionStorage.getItem('stored')) return;
+          sessionStorage.setItem('stored', '1');
+          for (const [key, value] of Object.entries(stored)) localStorage.setItem(`tdt:${key}`, value);
+        }, menu.stored);
+        const release = await holdModule(page);
+        await page.goto(app.url, { waitUntil: 'domcontentloaded' });
+        await waitShown(page, 'ChooseGame5');
+        await shown(page, 'ChooseGame5').tap();
+        await waitShown(page, 'PlayersMenuWindow');
+        assert.ok((await page.locator('[data-tdt]').count()) > 0, `${menu.name}: the module is not up yet`);
+        assert.equal(await shown(page, 'textJoueurs').textContent(), frenchText('players_count', menu.count), menu.name);
+        assert.deepEqual(await nameValues(page), menu.names, menu.name);
+        await screenshot(page, `startup-early-menu-${menu.name.replaceAll(' ', '-')}`);
+
+        // A name typed before the module is up is kept; the menu never closes on the way.
+        await shown(page, '2').fill('Zoé');
+        await page.evaluate(() => {
+          window.tdtMenuHidden = 0;
+          const window_ = document.querySelector('[data-name="PlayersMenuWindow"]');
+          new MutationObserver(() => { if (window_.hidden) window.tdtMenuHidden++; })
+            .observe(window_, { attributes: true, attributeFilter: ['hidden'] });
+        });
+        release();
+        await moduleUp(page);
+        await page.waitForFunction(() => localStorage.getItem('tdt:Player2') === 's:Zoé');
+        const names = [...menu.names];
+        names[1] = 'Zoé';
+        assert.deepEqual(await nameValues(page), names, menu.name);
+        assert.equal(await page.evaluate(() => window.tdtMenuHidden), 0, `${menu.name}: the menu stayed open`);
+        assert.equal(await page.evaluate(() => localStorage.getItem('tdt:GameChoosen')), 's:Game5');
+        await tap(page, 'Launch');
+        await waitVisible(page, 'textAdverbe');
+        watch.assertClean();
+      },
+      NO_WORKER,
+    );
+  }
+});
+
+test('Closing the players menu before the module is up leaves the home screen as it was', HANG_GUARD, () =>
   withPhone(
-    'startup-early-tap',
+    'startup-early-close',
     async ({ page, app, watch }) => {
       const release = await holdModule(page);
       await page.goto(app.url, { waitUntil: 'domcontentloaded' });
-      await waitShown(page, 'ChooseGame5');
-      assert.ok((await page.locator('[data-tdt]').count()) > 100, 'the home screen came with the page');
       await shown(page, 'ChooseGame5').tap();
+      await waitShown(page, 'PlayersMenuWindow');
+      await shown(page, 'PlayersMenuClose').tap();
+      await waitNoneShown(page, 'PlayersMenuWindow');
       release();
       await moduleUp(page);
+      // Two frames: a tile tap handed to the module would have opened the menu by then.
+      await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
+      await waitHidden(page, 'PlayersMenuWindow');
+      await tap(page, 'ChooseGame3');
       await waitVisible(page, 'PlayersMenuWindow');
-      assert.equal(await page.locator('[data-name="ChooseGame5"]').count(), 1);
       watch.assertClean();
     },
     NO_WORKER,
@@ -60,7 +140,11 @@ test('With English stored, the first painted frame is in English', HANG_GUARD, (
       await waitShown(page, 'title5EN');
       await waitNoneShown(page, 'title5FR');
       await waitShown(page, 'introEN');
-      assert.ok((await page.locator('[data-tdt]').count()) > 100, 'the module has not taken over yet');
+      assert.ok((await page.locator('[data-tdt]').count()) > 0, 'the module has not taken over yet');
+      // The parts put in place after the first paint come in English too.
+      await page.waitForFunction(() => !document.querySelector('#app template'));
+      await waitShown(page, 'title14EN');
+      await waitNoneShown(page, 'title14FR');
       await screenshot(page, 'startup-english-before-module');
       release();
       await moduleUp(page);
@@ -79,6 +163,8 @@ async function firstFrameChanges(page, app, english) {
   if (english) await page.addInitScript(() => localStorage.setItem('tdt:Language', 'i:1'));
   const release = await holdModule(page);
   await page.goto(app.url, { waitUntil: 'domcontentloaded' });
+  // The parts that wait in templates come in place after the first paint, before the module.
+  await page.waitForFunction(() => !document.querySelector('#app template'));
   await page.evaluate(() => {
     window.tdtChanges = [];
     new MutationObserver((records) => window.tdtChanges.push(...records)).observe(document.getElementById('app'), {
