@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "../platform/headless/HeadlessApp.h"
+#include "../scenes/GameRegistry.h"
 
 namespace {
 
@@ -128,7 +129,7 @@ TEST_F(LaunchAhead, ALaunchBeforeTheFilesArriveBuildsTheSceneOnceTheyDoAndBackLe
 TEST(LaunchAheadApp, TheChosenGameWaitsOutOfSightUntilLaunchAndTheOtherChoiceReplacesIt) {
     HeadlessApp app;
     // The pictures too: a scene is built ahead once every one of its files is here.
-    for (int game : {5, 6}) app.fetcher.files["img/game" + std::to_string(game) + ".svg"] = "<svg/>";
+    for (int game : {5, 6}) app.fetcher.files[gameEntry(game).picture()] = "picture";
     app.returningUser();
     app.open();
     app.tap("ChooseGame5");
