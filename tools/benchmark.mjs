@@ -99,6 +99,8 @@ const medianCountingLost = (xs) => {
 const maxOf = (xs) => (xs.filter(Number.isFinite).length ? Math.max(...xs.filter(Number.isFinite)) : NaN);
 const ms = (x) => (Number.isFinite(x) ? `${x.toFixed(1)} ms` : x === Infinity ? 'lost' : '-');
 const times = (x) => (Number.isFinite(x) ? `${x.toFixed(2)}x` : x === Infinity ? 'lost' : '-');
+// The browser reports only tasks over 50 ms: a longest task of 0 is none of those.
+const task = (x) => (x === 0 ? 'none' : ms(x));
 const kB = (n) => `${(n / 1000).toFixed(1)} kB`;
 const bytes = (n) => `${n} (${kB(n)})`;
 const within = (x, limit) => (Number.isFinite(x) || x === Infinity ? (x <= limit ? 'yes' : 'no') : '-');
@@ -109,6 +111,11 @@ function table(title, head, rows) {
   const line = (r) => r.map((v, c) => (c === 0 ? v.padEnd(w[c]) : v.padStart(w[c]))).join('  ');
   console.log(`\n${title}\n${line(all[0])}\n${w.map((n) => '-'.repeat(n)).join('  ')}`);
   for (const r of all.slice(1)) console.log(line(r));
+}
+function withTimeout(promise, what) {
+  let timer;
+  const late = new Promise((resolve, reject) => { timer = setTimeout(() => reject(new Error(`no ${what} within ${WAIT_MS} ms`)), WAIT_MS); });
+  return Promise.race([promise, late]).finally(() => clearTimeout(timer));
 }
 async function step(what, promise) {
   try { return await promise; } catch (e) { throw new Error(`benchmark: timed out or failed while ${what}\n${e.message}`); }
@@ -149,19 +156,26 @@ async function openPage(context, url, notes, { watchFirstPaint = false } = {}) {
   page.on('request', (req) => requests.push(req.url()));
   const cdp = await context.newCDPSession(page);
   await cdp.send('Emulation.setCPUThrottlingRate', { rate: CPU_SLOWDOWN });
-  const firstPaint = watchFirstPaint ? new Promise((resolve) => {
-    let blank = null;
-    cdp.on('Page.screencastFrame', (frame) => {
-      if (blank === null || frame.data === blank) {
-        blank ??= frame.data;
-        cdp.send('Page.screencastFrameAck', { sessionId: frame.sessionId }).catch(() => {});
-        return;
-      }
-      cdp.send('Page.stopScreencast').catch(() => {});
-      resolve();
+  let firstPaint = null;
+  if (watchFirstPaint) {
+    // The blank tab's frame comes first, before the navigation starts.
+    let blank = null, blankShown;
+    const blankSeen = new Promise((resolve) => { blankShown = resolve; });
+    firstPaint = new Promise((resolve) => {
+      cdp.on('Page.screencastFrame', (frame) => {
+        if (blank === null || frame.data === blank) {
+          blank ??= frame.data;
+          blankShown();
+          cdp.send('Page.screencastFrameAck', { sessionId: frame.sessionId }).catch(() => {});
+          return;
+        }
+        cdp.send('Page.stopScreencast').catch(() => {});
+        resolve();
+      });
     });
-  }) : null;
-  if (watchFirstPaint) await cdp.send('Page.startScreencast', { format: 'png', maxWidth: 39, maxHeight: 84 });
+    await cdp.send('Page.startScreencast', { format: 'png', maxWidth: 39, maxHeight: 84 });
+    await step('waiting for the blank tab\'s frame', withTimeout(blankSeen, 'a screencast frame'));
+  }
 
   const first = (kind) => got.find((m) => m.kind === kind);
   const waitFor = async (kind, what, timeout = WAIT_MS) => {
@@ -496,7 +510,7 @@ function targetRows(s, bytes) {
     const each = [c, r].map((v) => v.longestTaskByPhase[name]);
     const medians = each.every((e) => e.median <= TARGET.longTaskMs), worst = each.every((e) => e.worst <= TARGET.longTaskMs);
     return {
-      measured: `cold ${ms(each[0].median)} (max ${ms(each[0].worst)}), repeat ${ms(each[1].median)} (max ${ms(each[1].worst)})`,
+      measured: `cold ${task(each[0].median)} (max ${task(each[0].worst)}), repeat ${task(each[1].median)} (max ${task(each[1].worst)})`,
       target: `<= ${TARGET.longTaskMs} ms`, met: worst ? 'yes' : medians ? 'median only' : 'no',
     };
   };
@@ -521,10 +535,13 @@ function targetRows(s, bytes) {
   ];
 }
 
+const TABLE_NOTE = 'A longest task of none: no task over 50 ms (the only ones the browser reports); ' +
+  '"median only": the median run meets the target, some run does not.';
+
 function markdown(conditions, rows) {
   const cell = (v) => String(v).replace(/\|/g, '\\|').replace(/<=/g, '≤').replace(/->/g, '→');
   return [conditions, '', '| figure | measured | target | met |', '|---|---|---|---|',
-    ...rows.map((row) => `| ${[row.figure, row.measured, row.target, row.met].map(cell).join(' | ')} |`), ''].join('\n');
+    ...rows.map((row) => `| ${[row.figure, row.measured, row.target, row.met].map(cell).join(' | ')} |`), '', TABLE_NOTE, ''].join('\n');
 }
 
 // ---- main ----------------------------------------------------------------------------------
@@ -675,14 +692,14 @@ async function main() {
         [`language switch: ${NAMES.french} -> the home screen in French`, ms(c.toFrench), ms(r.toFrench)],
       ]);
 
-    table(`Longest task after the first paint, by phase (CPU slowed ${CPU_SLOWDOWN}x; 0 = none over 50 ms)`,
+    table(`Longest task after the first paint, by phase (CPU slowed ${CPU_SLOWDOWN}x; none = no task over 50 ms)`,
       ['', 'cold', 'repeat'], [
-        [`longest, median of ${runs} runs`, ms(c.longestTaskMedian), ms(r.longestTaskMedian)],
-        [`longest, worst of ${runs} runs`, ms(c.longestTaskWorst), ms(r.longestTaskWorst)],
+        [`longest, median of ${runs} runs`, task(c.longestTaskMedian), task(r.longestTaskMedian)],
+        [`longest, worst of ${runs} runs`, task(c.longestTaskWorst), task(r.longestTaskWorst)],
         ['runs with a task over 50 ms', `${c.runsWithLongTask} of ${runs}`, `${r.runsWithLongTask} of ${runs}`],
         ...PHASES.map((name) => [`  ${name}: median (worst)`,
-          `${ms(c.longestTaskByPhase[name].median)} (${ms(c.longestTaskByPhase[name].worst)})`,
-          `${ms(r.longestTaskByPhase[name].median)} (${ms(r.longestTaskByPhase[name].worst)})`]),
+          `${task(c.longestTaskByPhase[name].median)} (${task(c.longestTaskByPhase[name].worst)})`,
+          `${task(r.longestTaskByPhase[name].median)} (${task(r.longestTaskByPhase[name].worst)})`]),
       ]);
     console.log('Phases: start-up from the first paint to the first tap, then each from its tap to the next: ' +
       `the first tap to Launch, Launch to ${NAMES.home}, ${NAMES.home} to ${NAMES.english}, and ${NAMES.english} and ${NAMES.french}.`);
@@ -709,6 +726,7 @@ async function main() {
       `(${result.date.slice(0, 10)}). ${floorHow}`;
     table(`Every figure beside its target (median of ${runs} runs)`, ['figure', 'measured', 'target', 'met'],
       rows.map((row) => [row.figure, row.measured, row.target, row.met]));
+    console.log(TABLE_NOTE);
 
     result.durationSeconds = (Date.now() - began) / 1000;
     fs.mkdirSync(path.dirname(out), { recursive: true });
