@@ -177,7 +177,8 @@ async function openPage(context, url, notes, { watchFirstPaint = false } = {}) {
     await step('waiting for the blank tab\'s frame', withTimeout(blankSeen, 'a screencast frame'));
   }
 
-  const first = (kind) => got.find((m) => m.kind === kind);
+  // The first report of a kind, or the first that passes a test.
+  const first = (kind) => got.find(typeof kind === 'function' ? kind : (m) => m.kind === kind);
   const waitFor = async (kind, what, timeout = WAIT_MS) => {
     const deadline = Date.now() + timeout;
     while (!first(kind)) {
@@ -292,8 +293,8 @@ const earlyTapVisit = (tileAt) => async (context, url, notes) => {
   let menu = null;
   try { menu = await p.waitFor('menu', NAMES.menu, EARLY_TAP_WAIT_MS); } catch { /* the tap was lost */ }
   const down = await step('waiting for the tap to reach the page', p.waitFor('firstDown', 'the tap'));
-  await step('waiting for the first contentful paint', p.waitFor('paint', 'the first paint'));
-  const fcp = paints(p.got).fcp;
+  const { t: fcp } = await step('waiting for the first contentful paint to be reported', p.waitFor(
+    (m) => m.kind === 'paint' && m.name === 'first-contentful-paint', 'the first contentful paint'));
   if (!menu && down.on !== NAMES.tile) notes.add(`a tap right after the first paint landed on ${down.on ?? 'nothing named'}, not on ${NAMES.tile}`);
   return {
     page: p.page,
