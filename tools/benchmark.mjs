@@ -2,28 +2,38 @@
 // Measures what a player feels on a phone, and what the site weighs. It prints the figures with
 // their targets beside them, for information: it never judges them and never fails on them.
 //
-//   node tools/benchmark.mjs [--site DIR] [--out FILE] [--runs N]     (npm run bench)
+//   node tools/benchmark.mjs [--site DIR] [--out FILE] [--markdown FILE] [--runs N]   (npm run bench)
 //
-//   --site DIR   the built site folder to measure (default build/web/site), so that two builds
-//                can be compared one after the other
-//   --out FILE   where the figures go as JSON (default build/benchmarks.json)
-//   --runs N     measured runs per figure (default 11, the median is reported)
+//   --site DIR       the built site folder to measure (default build/web/site), so that two
+//                    builds can be compared one after the other
+//   --out FILE       where the figures go as JSON (default build/benchmarks.json)
+//   --markdown FILE  where the table of every figure beside its target goes, ready for the
+//                    README (default: beside the JSON, build/benchmarks.md)
+//   --runs N         measured runs per figure (default 11, the median is reported)
 //
-// In one headless Chromium, in the phone profile of the browser tests, with the CPU slowed 4x:
-//   - the home screen painted, cold (a fresh profile: no cache, no service worker) and repeat (a
-//     new tab once the service worker controls the site and holds its files), beside a blank
-//     page served the same way: first contentful paint, largest contentful paint and the
-//     moment the adjective game's tile is painted (Element Timing);
-//   - the first tap on that tile, from the tap to the frame showing the players menu;
+// In one headless Chromium, in the phone profile of the browser tests, with the CPU slowed 4x,
+// three pages served the same way: the app, the floor (a copy of the built site whose page has
+// its scripts taken out: the first screen as markup, styles and pictures alone paint it) and a
+// blank page. Each visited cold (a fresh profile) and repeat (a new tab in it: for the app once
+// its service worker controls the site and holds its files; for the floor, served so that the
+// browser may keep its files, every file from the browser's cache):
+//   - the first screen painted: first contentful paint, largest contentful paint and the moment
+//     the adjective game's tile is painted (Element Timing);
+//   - the first tap on that tile right after the first paint (as the browser shows the first
+//     frame, without waiting for the module), and once the page takes taps, from the tap to the
+//     frame showing the players menu;
 //   - Launch, from the tap to the frame in which the game's card has its text;
-//   - the longest task after the first paint, over start-up, the first tap and the launch.
+//   - the game's back control to the home screen, and the language switch there and back;
+//   - the longest task after the first paint in each phase: start-up, the first tap, Launch,
+//     the scene change home and the language switch.
 // Then the bytes: the first load, the whole offline cache (the service worker's list) and the
-// content lists.
+// content lists. Last, one table of every figure beside its target.
 //
-// Nothing evaluates in the page while it starts: an init script observes the page (paint,
-// Element Timing, largest contentful paint, long tasks, mutations and frames) and reports every
-// entry with console.log('bench:' + JSON), which is read here. Every wait has a timeout that
-// names what it waited for; the whole run is capped too (BENCH_LIMIT_MS, default 8 minutes).
+// Nothing evaluates in the page while it starts: an init script (benchmark-observer.mjs)
+// observes the page (paint, Element Timing, largest contentful paint, long tasks, mutations and
+// frames) and reports every entry with console.log('bench:' + JSON), which is read here. Every
+// wait has a timeout that names what it waited for; the whole run is capped too
+// (BENCH_LIMIT_MS, default 8 minutes).
 
 import fs from 'node:fs';
 import os from 'node:os';
@@ -31,6 +41,7 @@ import path from 'node:path';
 import { spawnSync } from 'node:child_process';
 import { gzipSync } from 'node:zlib';
 import { startServer } from './serve.mjs';
+import { observer } from './benchmark-observer.mjs';
 import { PHONE, REPO_ROOT, WAIT_MS, launchPhone, returningUser } from '../tests/e2e/harness.js';
 
 const CPU_SLOWDOWN = 4;
@@ -40,8 +51,10 @@ setTimeout(() => { console.error(`benchmark: gave up after ${LIMIT_MS} ms`); pro
 
 // The targets, printed beside the figures for information only.
 const TARGET = {
-  coldRatio: 1.5, // home tile painted, cold, at most this many times the blank page's paint
-  repeatRatio: 1.3, // the same for a repeat visit
+  coldRatio: 1.5, // first paint and tile painted, cold, at most this many times the blank page's
+  floorRatio: 1.1, // the same, at most this many times the floor's (the page without its scripts)
+  repeatRatio: 1.3, // first paint and tile painted on a repeat visit, against the blank page's
+  earlyTapRatio: 3, // a tap right after the first paint answered within this many blank first paints
   launchMs: 50, // Launch to the card painted, CPU slowed 4x
   longTaskMs: 50, // no task after the first paint longer than this
   firstLoadGzip: 100_000, // HTML + CSS + JS + wasm of the first load, gzip
@@ -50,7 +63,7 @@ const TARGET = {
 
 // ---- arguments -----------------------------------------------------------------------------
 function parseArgs(argv) {
-  const opts = { site: null, out: null, runs: Number(process.env.BENCH_RUNS) || 11 };
+  const opts = { site: null, out: null, markdown: null, runs: Number(process.env.BENCH_RUNS) || 11 };
   for (let i = 0; i < argv.length; i++) {
     const a = argv[i];
     const value = () => { if (i + 1 >= argv.length) throw new Error(`missing value for ${a}`); return argv[++i]; };
@@ -58,6 +71,8 @@ function parseArgs(argv) {
     else if (a.startsWith('--site=')) opts.site = a.slice(7);
     else if (a === '--out') opts.out = value();
     else if (a.startsWith('--out=')) opts.out = a.slice(6);
+    else if (a === '--markdown') opts.markdown = value();
+    else if (a.startsWith('--markdown=')) opts.markdown = a.slice(11);
     else if (a === '--runs') opts.runs = Number(value());
     else if (a.startsWith('--runs=')) opts.runs = Number(a.slice(7));
     else if (a === '--help' || a === '-h') opts.help = true;
@@ -74,12 +89,21 @@ const median = (xs) => {
   const m = (s.length - 1) / 2;
   return (s[Math.floor(m)] + s[Math.ceil(m)]) / 2;
 };
+// Lost answers are Infinity: longer than any answer, so a median over half lost is lost too.
+const medianCountingLost = (xs) => {
+  const s = xs.filter((x) => !Number.isNaN(x)).sort((a, b) => (a < b ? -1 : a > b ? 1 : 0));
+  if (s.length === 0) return NaN;
+  const m = (s.length - 1) / 2;
+  return s[Math.floor(m)] === s[Math.ceil(m)] ? s[Math.floor(m)] : (s[Math.floor(m)] + s[Math.ceil(m)]) / 2;
+};
 const maxOf = (xs) => (xs.filter(Number.isFinite).length ? Math.max(...xs.filter(Number.isFinite)) : NaN);
-const ms = (x) => (Number.isFinite(x) ? `${x.toFixed(1)} ms` : '-');
-const times = (x) => (Number.isFinite(x) ? `${x.toFixed(2)}x` : '-');
+const ms = (x) => (Number.isFinite(x) ? `${x.toFixed(1)} ms` : x === Infinity ? 'lost' : '-');
+const times = (x) => (Number.isFinite(x) ? `${x.toFixed(2)}x` : x === Infinity ? 'lost' : '-');
+// The browser reports only tasks over 50 ms: a longest task of 0 is none of those.
+const task = (x) => (x === 0 ? 'none' : ms(x));
 const kB = (n) => `${(n / 1000).toFixed(1)} kB`;
 const bytes = (n) => `${n} (${kB(n)})`;
-const within = (x, limit) => (Number.isFinite(x) ? (x <= limit ? 'yes' : 'no') : '-');
+const within = (x, limit) => (Number.isFinite(x) || x === Infinity ? (x <= limit ? 'yes' : 'no') : '-');
 const sleep = (t) => new Promise((resolve) => setTimeout(resolve, t));
 function table(title, head, rows) {
   const all = [head, ...rows].map((r) => r.map(String));
@@ -88,129 +112,29 @@ function table(title, head, rows) {
   console.log(`\n${title}\n${line(all[0])}\n${w.map((n) => '-'.repeat(n)).join('  ')}`);
   for (const r of all.slice(1)) console.log(line(r));
 }
+function withTimeout(promise, what) {
+  let timer;
+  const late = new Promise((resolve, reject) => { timer = setTimeout(() => reject(new Error(`no ${what} within ${WAIT_MS} ms`)), WAIT_MS); });
+  return Promise.race([promise, late]).finally(() => clearTimeout(timer));
+}
 async function step(what, promise) {
   try { return await promise; } catch (e) { throw new Error(`benchmark: timed out or failed while ${what}\n${e.message}`); }
 }
 
-// ---- the in-page observer (an init script: it runs before anything else in every page) -----
-// It only watches: it marks the adjective tile's parts (and the blank page's heading) with an
-// elementtiming attribute as the parser inserts them, which is before anything can paint, so
-// that Element Timing reports when they are painted. Everything it learns it reports through
-// the console. Times are milliseconds from the start of the navigation, like every timestamp
-// of the page (event timestamps and frame times included).
-function observer(names) {
-  if (window.top !== window) return;
-  const send = (kind, data) => console.log('bench:' + JSON.stringify({ kind, ...data }));
-  const sel = (name) => `[data-name="${name}"]`;
-  const nameOf = (el) => (el && el.getAttribute ? el.getAttribute('data-name') || el.id || el.localName : null);
-
-  // Element Timing for the tile and each of its parts; the blank page has its one heading.
-  const marked = `${sel(names.tile)}, ${sel(names.tile)} *, h1`;
-  const mark = (el) => { if (!el.hasAttribute('elementtiming')) el.setAttribute('elementtiming', nameOf(el)); };
-  const marker = new MutationObserver((records) => {
-    for (const record of records) {
-      for (const node of record.addedNodes) {
-        if (node.nodeType !== 1) continue;
-        if (node.matches(marked)) mark(node);
-        node.querySelectorAll(marked).forEach(mark);
-      }
-    }
-    checkUp();
-  });
-  // The module taking the page over removes each element's data-tdt.
-  marker.observe(document, { childList: true, subtree: true, attributeFilter: ['data-tdt'] });
-
-  const observe = (type, each) => {
-    try {
-      new PerformanceObserver((list) => list.getEntries().forEach(each)).observe({ type, buffered: true });
-    } catch (error) {
-      send('unsupported', { type });
-    }
-  };
-  observe('paint', (e) => send('paint', { name: e.name, t: e.startTime }));
-  observe('largest-contentful-paint', (e) => send('lcp', { t: e.startTime, size: e.size, of: nameOf(e.element) }));
-  observe('element', (e) => send('element', { id: e.identifier, t: e.renderTime || e.loadTime }));
-  observe('longtask', (e) => send('longtask', { start: e.startTime, duration: e.duration }));
-  // Long animation frames say which script a long task spent its time in.
-  observe('long-animation-frame', (e) => send('frame', {
-    start: e.startTime, duration: e.duration,
-    scripts: e.scripts.map((s) => ({ what: `${s.invoker} ${s.sourceFunctionName || ''}`.trim(), file: s.sourceURL.split('/').pop(), duration: s.duration })),
-  }));
-
-  const shown = (name, needText) => {
-    const el = document.querySelector(sel(name));
-    if (!el || !el.checkVisibility()) return null;
-    const r = el.getBoundingClientRect();
-    if (r.width <= 0 || r.height <= 0 || (needText && el.textContent.trim() === '')) return null;
-    return r;
-  };
-  // Where to tap an element: its centre, once it stops moving (the players menu rises in) and
-  // takes taps (a control that has just appeared is marked settling and ignores them).
-  const whenStill = (name, then) => {
-    let last = '', still = 0;
-    const look = () => {
-      const settling = document.querySelector(sel(name))?.closest('.settling');
-      const r = settling ? null : shown(name, false);
-      const key = r ? `${r.x},${r.y},${r.width},${r.height}` : '';
-      still = r && key === last ? still + 1 : 0;
-      last = key;
-      if (still >= 2) then({ x: r.x + r.width / 2, y: r.y + r.height / 2, inView: r.bottom <= innerHeight && r.top >= 0 });
-      else requestAnimationFrame(look);
-    };
-    requestAnimationFrame(look);
-  };
-
-  // Up: the page has loaded and, for the app, the module has taken the home screen over (no
-  // element keeps the page's data-tdt) and drawn its first frame.
-  let loaded = false, up = false;
-  addEventListener('load', () => { loaded = true; checkUp(); });
-  function checkUp() {
-    if (up || !loaded || document.querySelector('[data-tdt]')) return;
-    const isApp = !!document.querySelector('meta[name="tdt-build"]');
-    if (isApp && !shown(names.tile, false)) return;
-    up = true;
-    requestAnimationFrame(() => requestAnimationFrame((frame) => {
-      marker.disconnect();
-      if (!isApp) { send('up', { t: frame }); return; }
-      whenStill(names.tile, (at) => send('up', { t: frame, tap: at }));
-    }));
-  }
-
-  // A tap answered: from the timestamp of the tap's first event (pointerdown, as the finger
-  // lands) on `from` to the frame that shows `to`. The change is seen by a MutationObserver in
-  // the frame that makes it; the next frame's time is when that frame has been drawn.
-  // `via`, if given, is a step on the way (the loading window), timed the same way.
-  const answer = (key, from, to, needText, after, via) => {
-    let down = null, viaFrame = null, viaSeen = false;
-    addEventListener('pointerdown', (e) => {
-      if (down !== null || !e.target.closest || !e.target.closest(sel(from))) return;
-      down = e.timeStamp;
-      const check = () => {
-        if (via && !viaSeen && shown(via, false)) {
-          viaSeen = true;
-          requestAnimationFrame((frame) => { viaFrame = frame; });
-        }
-        if (!shown(to, needText)) return;
-        mo.disconnect();
-        const applied = performance.now();
-        requestAnimationFrame((frame) => {
-          send(key, { tap: down, applied, frame, viaFrame });
-          if (after) after();
-        });
-      };
-      const mo = new MutationObserver(check);
-      mo.observe(document, { subtree: true, childList: true, attributes: true, characterData: true });
-    }, { capture: true, passive: true });
-  };
-  answer('menu', names.tile, names.menu, false, () => whenStill(names.launch, (at) => send('launchAt', at)));
-  answer('card', names.launch, names.card, true, () => setTimeout(() => send('settled', {}), 200), names.loading);
-}
-
-const NAMES = { tile: 'ChooseGame5', menu: 'PlayersMenuWindow', launch: 'Launch', loading: 'loadingWindows', card: 'textAdverbe' };
-const PHASES = ['start-up', 'first tap', 'launch'];
+const NAMES = {
+  tile: 'ChooseGame5', menu: 'PlayersMenuWindow', launch: 'Launch', loading: 'loadingWindows', card: 'textAdverbe',
+  home: 'GoHome', english: 'SetEnglish', french: 'SetFrench',
+};
+// The phases of a visit, each from its tap to the next one's; start-up runs from the first paint.
+const PHASES = ['start-up', 'first tap', 'launch', 'scene change', 'language switch'];
+const EARLY_TAP_WAIT_MS = 5000; // a tap right after the first paint not answered by then is lost
 
 // ---- one page, read through its console -----------------------------------------------------
-async function openPage(context, url, notes) {
+// With `watchFirstPaint`, `firstPaint` resolves as the browser shows the page's first frame.
+// The page itself learns of its first paint only once start-up lets its main thread go (after
+// the module has taken the screen over), so the frames are watched from outside: a tiny
+// screencast of the compositor's frames, from the blank tab to the first frame that differs.
+async function openPage(context, url, notes, { watchFirstPaint = false } = {}) {
   const page = await context.newPage();
   const got = [];
   let lastAt = Date.now();
@@ -232,22 +156,49 @@ async function openPage(context, url, notes) {
   page.on('request', (req) => requests.push(req.url()));
   const cdp = await context.newCDPSession(page);
   await cdp.send('Emulation.setCPUThrottlingRate', { rate: CPU_SLOWDOWN });
+  let firstPaint = null;
+  if (watchFirstPaint) {
+    // The blank tab's frame comes first, before the navigation starts.
+    let blank = null, blankShown;
+    const blankSeen = new Promise((resolve) => { blankShown = resolve; });
+    firstPaint = new Promise((resolve) => {
+      cdp.on('Page.screencastFrame', (frame) => {
+        if (blank === null || frame.data === blank) {
+          blank ??= frame.data;
+          blankShown();
+          cdp.send('Page.screencastFrameAck', { sessionId: frame.sessionId }).catch(() => {});
+          return;
+        }
+        cdp.send('Page.stopScreencast').catch(() => {});
+        resolve();
+      });
+    });
+    await cdp.send('Page.startScreencast', { format: 'png', maxWidth: 39, maxHeight: 84 });
+    await step('waiting for the blank tab\'s frame', withTimeout(blankSeen, 'a screencast frame'));
+  }
 
-  const first = (kind) => got.find((m) => m.kind === kind);
-  const waitFor = async (kind, what) => {
-    const deadline = Date.now() + WAIT_MS;
+  // The first report of a kind, or the first that passes a test.
+  const first = (kind) => got.find(typeof kind === 'function' ? kind : (m) => m.kind === kind);
+  const waitFor = async (kind, what, timeout = WAIT_MS) => {
+    const deadline = Date.now() + timeout;
     while (!first(kind)) {
-      if (Date.now() > deadline) throw new Error(`benchmark: no report of ${what} within ${WAIT_MS} ms`);
+      if (Date.now() > deadline) throw new Error(`benchmark: no report of ${what} within ${timeout} ms`);
       await new Promise((resolve) => { wake = resolve; setTimeout(resolve, 100); });
     }
     return first(kind);
+  };
+  // Taps the control `name` once the page has said where it stands still.
+  const tapWhenStill = async (name) => {
+    const at = await step(`waiting for ${name} to stand still`, waitFor(`${name}At`, name));
+    if (!at.inView) notes.add(`${name} is not wholly in view; tapped at its centre anyway`);
+    await page.touchscreen.tap(at.x, at.y);
   };
   const quiet = async () => {
     const deadline = Date.now() + 3000;
     while (Date.now() - lastAt < QUIET_MS && Date.now() < deadline) await sleep(50);
   };
   await step(`opening ${url}`, page.goto(url, { waitUntil: 'commit' }));
-  return { page, got, first, waitFor, quiet, requests };
+  return { page, got, first, waitFor, tapWhenStill, quiet, requests, firstPaint };
 }
 
 // The paints of a page that is up, and before any tap.
@@ -268,26 +219,12 @@ function paints(got) {
   };
 }
 
-// One visit of the app: start-up, the first tap on the tile, Launch to the card.
-async function appVisit(context, url, notes) {
-  const p = await openPage(context, url, notes);
-  const up = await step('waiting for the home screen to be up', p.waitFor('up', 'the home screen up'));
-  await p.quiet();
-  const start = paints(p.got);
-  const requestsAtUp = [...p.requests];
-  if (!up.tap.inView) notes.add(`${NAMES.tile} is not wholly in view; tapped at its centre anyway`);
-  await p.page.touchscreen.tap(up.tap.x, up.tap.y);
-  const menu = await step(`waiting for ${NAMES.menu} after tapping ${NAMES.tile}`, p.waitFor('menu', NAMES.menu));
-  const at = await step(`waiting for ${NAMES.launch} to stand still`, p.waitFor('launchAt', NAMES.launch));
-  if (!at.inView) notes.add(`${NAMES.launch} is not wholly in view; tapped at its centre anyway`);
-  await p.page.touchscreen.tap(at.x, at.y);
-  const card = await step(`waiting for ${NAMES.card} to have text after tapping ${NAMES.launch}`, p.waitFor('card', NAMES.card));
-  await step('waiting for the last long tasks to be reported', p.waitFor('settled', 'the end of the launch'));
-  // Every task still running after the first paint, up to the frame showing the card.
-  const tasks = p.got.filter((m) => m.kind === 'longtask' && m.start + m.duration > start.fcp && m.start < card.frame);
-  const phase = (t) => (t.start < menu.tap ? 'start-up' : t.start < card.tap ? 'first tap' : 'launch');
+// The long tasks of a visit, each with its phase and what it spent its time in.
+function longTasksOf(got, firstPaint, taps, end) {
+  const tasks = got.filter((m) => m.kind === 'longtask' && m.start + m.duration > firstPaint && m.start < end);
+  const phase = (t) => PHASES[taps.filter((tap) => t.start >= tap).length];
   // The script that took most of a long task, from the long animation frame holding it.
-  const frames = p.got.filter((m) => m.kind === 'frame');
+  const frames = got.filter((m) => m.kind === 'frame');
   const overlap = (f, t) => Math.min(f.start + f.duration, t.start + t.duration) - Math.max(f.start, t.start);
   const spentIn = (t) => {
     const f = frames.reduce((a, x) => (overlap(x, t) > (a ? overlap(a, t) : 0) ? x : a), null);
@@ -302,64 +239,130 @@ async function appVisit(context, url, notes) {
     byPhase[name] = { duration: t ? t.duration : 0, spentIn: t ? spentIn(t) : null };
   }
   return {
+    longestTask: longest ? longest.duration : 0,
+    longestTaskIn: longest ? phase(longest) : null,
+    longestTaskByPhase: byPhase,
+    longTasks: tasks.map((t) => ({ start: t.start, duration: t.duration, in: phase(t), spentIn: spentIn(t) })),
+  };
+}
+
+// One visit of the app: start-up, the first tap on the tile once the page takes taps, Launch to
+// the card, the game's back control to the home screen, the language switch there and back.
+async function appVisit(context, url, notes) {
+  const p = await openPage(context, url, notes);
+  const up = await step('waiting for the home screen to be up', p.waitFor('up', 'the home screen up'));
+  await p.quiet();
+  const start = paints(p.got);
+  const requestsAtUp = [...p.requests];
+  if (!up.tap.inView) notes.add(`${NAMES.tile} is not wholly in view; tapped at its centre anyway`);
+  await p.page.touchscreen.tap(up.tap.x, up.tap.y);
+  const answered = async (key, what) => step(`waiting for ${what}`, p.waitFor(key, what));
+  const menu = await answered('menu', `${NAMES.menu} after tapping ${NAMES.tile}`);
+  await p.tapWhenStill(NAMES.launch);
+  const card = await answered('card', `${NAMES.card} to have text after tapping ${NAMES.launch}`);
+  await p.tapWhenStill(NAMES.home);
+  const home = await answered('home', `${NAMES.tile} after tapping ${NAMES.home}`);
+  await p.tapWhenStill(NAMES.english);
+  const english = await answered('english', `the home screen in English after tapping ${NAMES.english}`);
+  await p.tapWhenStill(NAMES.french);
+  const french = await answered('french', `the home screen in French after tapping ${NAMES.french}`);
+  const settled = await answered('settled', 'the last long tasks to be reported');
+  const taps = [menu.tap, card.tap, home.tap, english.tap];
+  return {
     page: p.page,
     ...start,
     upAt: up.t,
     firstTap: menu.frame - menu.tap,
     launch: card.frame - card.tap,
     launchToLoading: card.viaFrame === null ? NaN : card.viaFrame - card.tap,
-    longestTask: longest ? longest.duration : 0,
-    longestTaskIn: longest ? phase(longest) : null,
-    longestTaskByPhase: byPhase,
-    longTasks: tasks.map((t) => ({ start: t.start, duration: t.duration, in: phase(t), spentIn: spentIn(t) })),
+    backHome: home.frame - home.tap,
+    toEnglish: english.frame - english.tap,
+    toFrench: french.frame - french.tap,
+    ...longTasksOf(p.got, start.fcp, taps, settled.t),
     requestsAtUp,
   };
 }
 
-async function blankVisit(context, url, notes) {
+// A fresh visit of the app with a touch tap on the tile as soon as the browser shows the first
+// frame, where the floor's tile stands (the same first screen), without waiting for the module
+// or for the tile to settle: the time to the players menu.
+const earlyTapVisit = (tileAt) => async (context, url, notes) => {
+  const p = await openPage(context, url, notes, { watchFirstPaint: true });
+  await step('waiting for the first frame shown', p.firstPaint);
+  await p.page.touchscreen.tap(tileAt.x, tileAt.y);
+  let menu = null;
+  try { menu = await p.waitFor('menu', NAMES.menu, EARLY_TAP_WAIT_MS); } catch { /* the tap was lost */ }
+  const down = await step('waiting for the tap to reach the page', p.waitFor('firstDown', 'the tap'));
+  const { t: fcp } = await step('waiting for the first contentful paint to be reported', p.waitFor(
+    (m) => m.kind === 'paint' && m.name === 'first-contentful-paint', 'the first contentful paint'));
+  if (!menu && down.on !== NAMES.tile) notes.add(`a tap right after the first paint landed on ${down.on ?? 'nothing named'}, not on ${NAMES.tile}`);
+  return {
+    page: p.page,
+    fcp,
+    answered: menu !== null,
+    // Lost taps count as the longest answers of all.
+    tapToMenu: menu ? menu.frame - menu.tap : Infinity,
+    tapAfterPaint: down.t - fcp,
+  };
+};
+
+async function staticVisit(context, url, notes, what) {
   const p = await openPage(context, url, notes);
-  await step('waiting for the blank page to be up', p.waitFor('up', 'the blank page up'));
+  const up = await step(`waiting for ${what} to be up`, p.waitFor('up', `${what} up`));
   await p.quiet();
-  return { page: p.page, ...paints(p.got) };
+  return { page: p.page, ...paints(p.got), tileAt: up.tile };
 }
 
 const strip = ({ page, ...figures }) => figures;
 
-// A fresh profile: the cold visit, then, once the service worker controls the site and holds
-// its files, a new tab: the repeat visit.
-async function appRun(browser, url, notes) {
+async function newContext(browser) {
   const context = await browser.newContext({ ...PHONE });
   context.setDefaultTimeout(WAIT_MS);
+  await context.addInitScript(returningUser);
+  await context.addInitScript(observer, NAMES);
+  return context;
+}
+
+// Waits until the service worker controls the page and says how many files its cache holds.
+async function offlineReady(page) {
+  await step('waiting for the service worker to control the page', page.waitForFunction(
+    () => navigator.serviceWorker.controller !== null, null, { timeout: 30_000, polling: 50 }));
+  return page.evaluate(async () => {
+    let n = 0;
+    for (const name of await caches.keys()) n += (await (await caches.open(name)).keys()).length;
+    return n;
+  });
+}
+
+// A fresh profile: the cold visit, then, once the service worker controls the site and holds
+// its files, a new tab: the repeat visit. `visit` is one of the visits above.
+async function appRun(browser, url, notes, visit) {
+  const context = await newContext(browser);
   try {
-    await context.addInitScript(returningUser);
-    await context.addInitScript(observer, NAMES);
-    const cold = await appVisit(context, url, notes);
-    // The page is up and measured: from here on evaluating in it changes nothing measured.
-    await step('waiting for the service worker to control the page', cold.page.waitForFunction(
-      () => navigator.serviceWorker.controller !== null, null, { timeout: 30_000, polling: 50 }));
-    const cached = await cold.page.evaluate(async () => {
-      let n = 0;
-      for (const name of await caches.keys()) n += (await (await caches.open(name)).keys()).length;
-      return n;
-    });
+    const cold = await visit(context, url, notes);
+    // The visit is measured: from here on evaluating in the page changes nothing measured.
+    const cached = await offlineReady(cold.page);
     await cold.page.close();
-    const repeat = await appVisit(context, url, notes);
+    const repeat = await visit(context, url, notes);
     await repeat.page.close();
     return { cold: strip(cold), repeat: { ...strip(repeat), cachedFiles: cached } };
   } finally { await context.close(); }
 }
 
-async function blankRun(browser, url, notes) {
-  const context = await browser.newContext({ ...PHONE });
-  context.setDefaultTimeout(WAIT_MS);
+// The blank page or the floor: a fresh profile, then a new tab in it. With `served`, the count
+// of files its server has sent, each visit says how many it asked for.
+async function staticRun(browser, url, notes, what, served = null) {
+  const context = await newContext(browser);
   try {
-    await context.addInitScript(returningUser);
-    await context.addInitScript(observer, NAMES);
-    const cold = await blankVisit(context, url, notes);
-    await cold.page.close();
-    const repeat = await blankVisit(context, url, notes);
-    await repeat.page.close();
-    return { cold: strip(cold), repeat: strip(repeat) };
+    const counted = async () => {
+      const before = served?.files;
+      const visit = await staticVisit(context, url, notes, what);
+      await visit.page.close();
+      return served ? { ...strip(visit), filesServed: served.files - before } : strip(visit);
+    };
+    const cold = await counted();
+    const repeat = await counted();
+    return { cold, repeat };
   } finally { await context.close(); }
 }
 
@@ -459,14 +462,98 @@ function printSizes(s) {
   if (s.content.notKeptOffline.length) console.log(`Not kept offline: ${s.content.notKeptOffline.join(', ')}`);
 }
 
+// ---- the floor -----------------------------------------------------------------------------
+// A copy of the built site whose page has every <script> taken out: the first screen as the
+// page's own markup, styles, pictures and policy paint it with nothing run (a <template> stays
+// inert, as in the app). Returns how many scripts went.
+function makeFloor(siteDir, dir) {
+  fs.cpSync(siteDir, dir, { recursive: true, dereference: true });
+  const index = path.join(dir, 'index.html');
+  const script = /<script\b[\s\S]*?<\/script\s*>/gi;
+  const html = fs.readFileSync(index, 'utf8');
+  fs.writeFileSync(index, html.replace(script, ''));
+  return (html.match(script) ?? []).length;
+}
+
+// The floor is served as the app is, except that the browser may keep its files: without a
+// service worker, its repeat visit then reads every file from the browser's cache, as the
+// app's repeat reads them from the service worker's. Counts the files asked for.
+function keptByTheBrowser(server) {
+  const [handle] = server.listeners('request');
+  server.removeAllListeners('request');
+  const served = { files: 0 };
+  server.on('request', (req, res) => {
+    served.files++;
+    const writeHead = res.writeHead.bind(res);
+    res.writeHead = (status, headers) => writeHead(status, { ...headers, 'Cache-Control': 'max-age=3600' });
+    handle(req, res);
+  });
+  return served;
+}
+
+// ---- the figures beside their targets ------------------------------------------------------
+// Each row: the figure, what was measured, its target and whether it is met. A longest task
+// meets its target when every run does ("median only" when the median does and some run not).
+function targetRows(s, bytes) {
+  const c = s.cold, r = s.repeat;
+  const ratio = (value, base, limit, what) => ({
+    measured: `${ms(value)} = ${times(value / base)} ${what} (${ms(base)})`,
+    target: `<= ${limit}x`, met: within(value / base, limit),
+  });
+  const early = (v) => {
+    const lost = v.earlyTapLost ? `; lost in ${v.earlyTapLost} of ${s.runs}` : '';
+    return {
+      measured: `${ms(v.earlyTap)} = ${times(v.earlyTap / v.blankFcp)} blank first paint (${ms(v.blankFcp)}); tapped ${ms(v.earlyTapAfterPaint)} after the paint${lost}`,
+      target: `<= ${TARGET.earlyTapRatio}x`, met: within(v.earlyTap / v.blankFcp, TARGET.earlyTapRatio),
+    };
+  };
+  const longest = (name) => {
+    const each = [c, r].map((v) => v.longestTaskByPhase[name]);
+    const medians = each.every((e) => e.median <= TARGET.longTaskMs), worst = each.every((e) => e.worst <= TARGET.longTaskMs);
+    return {
+      measured: `cold ${task(each[0].median)} (max ${task(each[0].worst)}), repeat ${task(each[1].median)} (max ${task(each[1].worst)})`,
+      target: `<= ${TARGET.longTaskMs} ms`, met: worst ? 'yes' : medians ? 'median only' : 'no',
+    };
+  };
+  const reference = { target: '(reference)', met: '' };
+  return [
+    { figure: 'cold first paint, against the blank page', ...ratio(c.appFcp, c.blankFcp, TARGET.coldRatio, 'blank') },
+    { figure: 'cold first paint, against the floor', ...ratio(c.appFcp, c.floorFcp, TARGET.floorRatio, 'floor') },
+    { figure: `cold tile ${NAMES.tile} painted, against the blank page`, ...ratio(c.appTile, c.blankLcp, TARGET.coldRatio, 'blank') },
+    { figure: `cold tile ${NAMES.tile} painted, against the floor`, ...ratio(c.appTile, c.floorTile, TARGET.floorRatio, 'floor') },
+    { figure: 'repeat first paint, against the blank page', ...ratio(r.appFcp, r.blankFcp, TARGET.repeatRatio, 'blank') },
+    { figure: `repeat tile ${NAMES.tile} painted, against the blank page`, ...ratio(r.appTile, r.blankLcp, TARGET.repeatRatio, 'blank') },
+    { figure: 'the floor, cold: first paint and tile painted, against the blank page',
+      measured: `${ms(c.floorFcp)} = ${times(c.floorFcp / c.blankFcp)}, ${ms(c.floorTile)} = ${times(c.floorTile / c.blankLcp)}`, ...reference },
+    { figure: `first tap right after the first paint, cold: ${NAMES.tile} -> ${NAMES.menu}`, ...early(c) },
+    { figure: `first tap right after the first paint, repeat`, ...early(r) },
+    { figure: 'first tap once the page takes taps', measured: `cold ${ms(c.firstTap)}, repeat ${ms(r.firstTap)}`, ...reference },
+    { figure: `Launch -> ${NAMES.card} painted, cold`, measured: ms(c.launch), target: `<= ${TARGET.launchMs} ms`, met: within(c.launch, TARGET.launchMs) },
+    { figure: `Launch -> ${NAMES.card} painted, repeat`, measured: ms(r.launch), target: `<= ${TARGET.launchMs} ms`, met: within(r.launch, TARGET.launchMs) },
+    ...PHASES.map((name) => ({ figure: `longest task, ${name}, median (max)`, ...longest(name) })),
+    { figure: 'first load (HTML, CSS, JS, wasm), gzip', measured: kB(bytes.firstLoad.total.gzip),
+      target: `<= ${kB(TARGET.firstLoadGzip)}`, met: within(bytes.firstLoad.total.gzip, TARGET.firstLoadGzip) },
+  ];
+}
+
+const TABLE_NOTE = 'A longest task of none: no task over 50 ms (the only ones the browser reports); ' +
+  '"median only": the median run meets the target, some run does not.';
+
+function markdown(conditions, rows) {
+  const cell = (v) => String(v).replace(/\|/g, '\\|').replace(/<=/g, '≤').replace(/->/g, '→');
+  return [conditions, '', '| figure | measured | target | met |', '|---|---|---|---|',
+    ...rows.map((row) => `| ${[row.figure, row.measured, row.target, row.met].map(cell).join(' | ')} |`), '', TABLE_NOTE, ''].join('\n');
+}
+
 // ---- main ----------------------------------------------------------------------------------
 async function main() {
   let opts;
   try { opts = parseArgs(process.argv.slice(2)); } catch (e) { console.error(`benchmark: ${e.message}`); process.exitCode = 2; return; }
-  if (opts.help) { console.log('usage: node tools/benchmark.mjs [--site DIR] [--out FILE] [--runs N]'); return; }
+  if (opts.help) { console.log('usage: node tools/benchmark.mjs [--site DIR] [--out FILE] [--markdown FILE] [--runs N]'); return; }
   const defaultSite = path.join(REPO_ROOT, 'build', 'web', 'site');
   const siteDir = path.resolve(opts.site ?? defaultSite);
   const out = path.resolve(opts.out ?? path.join(REPO_ROOT, 'build', 'benchmarks.json'));
+  const outMarkdown = path.resolve(opts.markdown ?? out.replace(/(\.json)?$/, '.md'));
   if (!fs.existsSync(path.join(siteDir, 'index.html'))) {
     if (siteDir !== defaultSite) throw new Error(`benchmark: no built site at ${siteDir} (missing index.html)`);
     console.log(`No site at ${siteDir}: building it (scripts/build.sh web)`);
@@ -475,11 +562,14 @@ async function main() {
   }
   const began = Date.now();
   const runs = opts.runs;
-  const blankDir = fs.mkdtempSync(path.join(os.tmpdir(), 'tdt-bench-'));
+  const workDir = fs.mkdtempSync(path.join(os.tmpdir(), 'tdt-bench-'));
+  const blankDir = path.join(workDir, 'blank'), floorDir = path.join(workDir, 'floor');
+  fs.mkdirSync(blankDir);
   fs.writeFileSync(path.join(blankDir, 'index.html'),
     '<!doctype html>\n<html lang="fr"><head><meta charset="utf-8">' +
     '<meta name="viewport" content="width=device-width, initial-scale=1"><title>Blank</title></head>' +
     '<body><h1>Tour de table</h1></body></html>\n');
+  const scriptsTakenOut = makeFloor(siteDir, floorDir);
   const servers = [];
   let browser;
   try {
@@ -488,52 +578,75 @@ async function main() {
 
     const app = await startServer({ root: siteDir, port: 0, host: '127.0.0.1' }); servers.push(app.server);
     const blank = await startServer({ root: blankDir, port: 0, host: '127.0.0.1' }); servers.push(blank.server);
+    const floor = await startServer({ root: floorDir, port: 0, host: '127.0.0.1' }); servers.push(floor.server);
+    const floorServed = keptByTheBrowser(floor.server);
     const launched = await launchPhone();
     browser = launched.browser;
     await launched.context.close();
     result.chromium = browser.version();
     console.log(`Site ${path.relative(process.cwd(), siteDir) || siteDir}`);
     console.log(`Chromium ${result.chromium}, phone profile ${PHONE.viewport.width}x${PHONE.viewport.height} at ${PHONE.deviceScaleFactor}x, touch; CPU slowed ${CPU_SLOWDOWN}x; median of ${runs} runs`);
+    const floorHow = `The floor is the built site with the ${scriptsTakenOut} scripts taken out of its page. ` +
+      'Its repeat visit is a new tab in the same profile that reads every file from the browser\'s cache ' +
+      '(the floor is served with max-age, having no service worker), as the app\'s repeat reads them from its service worker.';
+    console.log(floorHow);
 
     result.cpuCheck = await cpuCheck(browser, blank.url);
     console.log(`CPU slowdown check: a fixed loop takes ${ms(result.cpuCheck.normalMs)} at normal speed, ${ms(result.cpuCheck.slowedMs)} slowed (${times(result.cpuCheck.ratio)})`);
 
     const notes = new Set();
+    const round = async () => {
+      const appRound = await appRun(browser, app.url, notes, appVisit);
+      const floorRound = await staticRun(browser, floor.url, notes, 'the floor', floorServed);
+      if (!floorRound.cold.tileAt) throw new Error(`benchmark: the floor shows no ${NAMES.tile} to tap`);
+      const earlyRound = await appRun(browser, app.url, notes, earlyTapVisit(floorRound.cold.tileAt));
+      const blankRound = await staticRun(browser, blank.url, notes, 'the blank page');
+      return { appRound, earlyRound, floorRound, blankRound };
+    };
     // A first round warms the browser itself up; it is not counted.
-    await appRun(browser, app.url, notes);
-    await blankRun(browser, blank.url, notes);
-    const appRuns = [], blankRuns = [];
+    await round();
+    const appRuns = [], earlyRuns = [], floorRuns = [], blankRuns = [];
     for (let i = 0; i < runs; i++) {
-      appRuns.push(await appRun(browser, app.url, notes));
-      blankRuns.push(await blankRun(browser, blank.url, notes));
+      const { appRound, earlyRound, floorRound, blankRound } = await round();
+      appRuns.push(appRound); earlyRuns.push(earlyRound); floorRuns.push(floorRound); blankRuns.push(blankRound);
       process.stdout.write(process.stdout.isTTY ? `\rruns ${i + 1}/${runs}` : `${i === 0 ? 'runs' : ''} ${i + 1}`);
     }
     process.stdout.write('\n');
     const listed = result.bytes.offline.entries.length;
     const short = appRuns.filter((x) => x.repeat.cachedFiles < listed).length;
     if (short) notes.add(`in ${short} runs the offline cache held fewer than the ${listed} listed files when the repeat visit began`);
+    const askedAgain = floorRuns.filter((x) => x.repeat.filesServed > 0).length;
+    if (askedAgain) notes.add(`in ${askedAgain} runs the floor's repeat visit asked the server for files again`);
 
-    const fig = (list, visit, key) => median(list.map((r) => r[visit][key]));
-    const summary = {};
+    const fig = (list, visit, key) => median(list.map((x) => x[visit][key]));
+    const summary = { runs };
     for (const visit of ['cold', 'repeat']) {
       const s = {
         appFcp: fig(appRuns, visit, 'fcp'), appLcp: fig(appRuns, visit, 'lcp'), appTile: fig(appRuns, visit, 'tile'),
         blankFcp: fig(blankRuns, visit, 'fcp'), blankLcp: fig(blankRuns, visit, 'lcp'), blankHeading: fig(blankRuns, visit, 'heading'),
+        floorFcp: fig(floorRuns, visit, 'fcp'), floorLcp: fig(floorRuns, visit, 'lcp'), floorTile: fig(floorRuns, visit, 'tile'),
         firstTap: fig(appRuns, visit, 'firstTap'), launch: fig(appRuns, visit, 'launch'),
         launchToLoading: fig(appRuns, visit, 'launchToLoading'),
+        backHome: fig(appRuns, visit, 'backHome'), toEnglish: fig(appRuns, visit, 'toEnglish'), toFrench: fig(appRuns, visit, 'toFrench'),
+        earlyTap: medianCountingLost(earlyRuns.map((x) => x[visit].tapToMenu)),
+        earlyTapLost: earlyRuns.filter((x) => !x[visit].answered).length,
+        earlyTapAfterPaint: fig(earlyRuns, visit, 'tapAfterPaint'),
         longestTaskMedian: fig(appRuns, visit, 'longestTask'),
-        longestTaskWorst: maxOf(appRuns.map((r) => r[visit].longestTask)),
-        runsWithLongTask: appRuns.filter((r) => r[visit].longestTask > TARGET.longTaskMs).length,
+        longestTaskWorst: maxOf(appRuns.map((x) => x[visit].longestTask)),
+        runsWithLongTask: appRuns.filter((x) => x[visit].longestTask > TARGET.longTaskMs).length,
       };
       s.ratioFcp = s.appFcp / s.blankFcp;
       s.ratioLcp = s.appLcp / s.blankLcp;
       s.ratioTile = s.appTile / s.blankLcp;
+      s.floorRatioFcp = s.appFcp / s.floorFcp;
+      s.floorRatioTile = s.appTile / s.floorTile;
+      s.earlyTapRatio = s.earlyTap / s.blankFcp;
       const lcpOf = {};
-      for (const r of appRuns) lcpOf[r[visit].lcpOf] = (lcpOf[r[visit].lcpOf] ?? 0) + 1;
+      for (const x of appRuns) lcpOf[x[visit].lcpOf] = (lcpOf[x[visit].lcpOf] ?? 0) + 1;
       s.appLcpElement = lcpOf;
-      const worst = appRuns.map((r) => r[visit]).reduce((a, r) => (r.longestTask > (a?.longestTask ?? -1) ? r : a), null);
+      const worst = appRuns.map((x) => x[visit]).reduce((a, x) => (x.longestTask > (a?.longestTask ?? -1) ? x : a), null);
       s.longestTaskWorstIn = worst?.longestTaskIn ?? null;
-      // Per phase: the median of each run's longest task there, and what it was most often.
+      // Per phase: the median and the worst of each run's longest task there, and what it was most often.
       s.longestTaskByPhase = Object.fromEntries(PHASES.map((name) => {
         const each = appRuns.map((x) => x[visit].longestTaskByPhase[name]);
         const counts = {};
@@ -544,39 +657,53 @@ async function main() {
       summary[visit] = s;
     }
     result.summary = summary;
-    result.runsDetail = { app: appRuns, blank: blankRuns };
+    result.runsDetail = { app: appRuns, earlyTap: earlyRuns, floor: floorRuns, blank: blankRuns };
     const c = summary.cold, r = summary.repeat;
 
     table(`Home screen painted (ms from navigation start; CPU slowed ${CPU_SLOWDOWN}x; median of ${runs})`,
-      ['', 'cold', 'repeat', 'target'], [
-        ['app: first contentful paint', ms(c.appFcp), ms(r.appFcp), ''],
-        [`app: largest contentful paint`, ms(c.appLcp), ms(r.appLcp), ''],
-        [`app: tile ${NAMES.tile} painted (Element Timing)`, ms(c.appTile), ms(r.appTile), ''],
-        ['blank page: first contentful paint', ms(c.blankFcp), ms(r.blankFcp), ''],
-        ['blank page: largest contentful paint', ms(c.blankLcp), ms(r.blankLcp), ''],
-        ['ratio app / blank: first contentful paint', times(c.ratioFcp), times(r.ratioFcp), ''],
-        ['ratio app / blank: largest contentful paint', times(c.ratioLcp), times(r.ratioLcp), ''],
-        ['ratio tile painted / blank page painted', times(c.ratioTile), times(r.ratioTile),
-          `cold <= ${TARGET.coldRatio}x: ${within(c.ratioTile, TARGET.coldRatio)}, repeat <= ${TARGET.repeatRatio}x: ${within(r.ratioTile, TARGET.repeatRatio)}`],
+      ['', 'cold', 'repeat'], [
+        ['app: first contentful paint', ms(c.appFcp), ms(r.appFcp)],
+        [`app: largest contentful paint`, ms(c.appLcp), ms(r.appLcp)],
+        [`app: tile ${NAMES.tile} painted (Element Timing)`, ms(c.appTile), ms(r.appTile)],
+        ['floor: first contentful paint', ms(c.floorFcp), ms(r.floorFcp)],
+        [`floor: tile ${NAMES.tile} painted`, ms(c.floorTile), ms(r.floorTile)],
+        ['blank page: first contentful paint', ms(c.blankFcp), ms(r.blankFcp)],
+        ['blank page: largest contentful paint', ms(c.blankLcp), ms(r.blankLcp)],
+        ['ratio app / blank: first contentful paint', times(c.ratioFcp), times(r.ratioFcp)],
+        ['ratio app / blank: largest contentful paint', times(c.ratioLcp), times(r.ratioLcp)],
+        ['ratio tile painted / blank page painted', times(c.ratioTile), times(r.ratioTile)],
+        ['ratio app / floor: first contentful paint', times(c.floorRatioFcp), times(r.floorRatioFcp)],
+        ['ratio app / floor: tile painted', times(c.floorRatioTile), times(r.floorRatioTile)],
+        ['ratio floor / blank: first contentful paint', times(c.floorFcp / c.blankFcp), times(r.floorFcp / r.blankFcp)],
+        ['ratio floor / blank: tile painted', times(c.floorTile / c.blankLcp), times(r.floorTile / r.blankLcp)],
       ]);
     console.log(`The app's largest contentful paint was: ${Object.entries(c.appLcpElement).map(([k, n]) => `${k} (${n} of ${runs})`).join(', ')}`);
 
     table(`Taps answered (ms from the tap's pointerdown to the frame that shows the answer; CPU slowed ${CPU_SLOWDOWN}x; median of ${runs})`,
-      ['', 'cold', 'repeat', 'target'], [
-        [`first tap: ${NAMES.tile} -> ${NAMES.menu} shown`, ms(c.firstTap), ms(r.firstTap), ''],
-        [`Launch -> ${NAMES.card} painted with its text`, ms(c.launch), ms(r.launch),
-          `<= ${TARGET.launchMs} ms: cold ${within(c.launch, TARGET.launchMs)}, repeat ${within(r.launch, TARGET.launchMs)}`],
-        [`  of which: Launch -> ${NAMES.loading} shown`, ms(c.launchToLoading), ms(r.launchToLoading), ''],
+      ['', 'cold', 'repeat'], [
+        [`first tap right after the first paint: ${NAMES.tile} -> ${NAMES.menu} shown`, ms(c.earlyTap), ms(r.earlyTap)],
+        ['  the same, in times the blank page\'s first paint', times(c.earlyTapRatio), times(r.earlyTapRatio)],
+        ['  tapped this long after the first paint', ms(c.earlyTapAfterPaint), ms(r.earlyTapAfterPaint)],
+        [`  lost (no ${NAMES.menu} within ${EARLY_TAP_WAIT_MS} ms)`, `${c.earlyTapLost} of ${runs}`, `${r.earlyTapLost} of ${runs}`],
+        [`first tap once the page takes taps: ${NAMES.tile} -> ${NAMES.menu} shown`, ms(c.firstTap), ms(r.firstTap)],
+        [`Launch -> ${NAMES.card} painted with its text`, ms(c.launch), ms(r.launch)],
+        [`  of which: Launch -> ${NAMES.loading} shown`, ms(c.launchToLoading), ms(r.launchToLoading)],
+        [`scene change: ${NAMES.home} -> ${NAMES.tile} shown`, ms(c.backHome), ms(r.backHome)],
+        [`language switch: ${NAMES.english} -> the home screen in English`, ms(c.toEnglish), ms(r.toEnglish)],
+        [`language switch: ${NAMES.french} -> the home screen in French`, ms(c.toFrench), ms(r.toFrench)],
       ]);
 
-    table(`Longest task after the first paint (start-up, first tap and launch; CPU slowed ${CPU_SLOWDOWN}x; 0 = none over 50 ms)`,
-      ['', 'cold', 'repeat', 'target'], [
-        [`longest, median of ${runs} runs`, ms(c.longestTaskMedian), ms(r.longestTaskMedian),
-          `<= ${TARGET.longTaskMs} ms: cold ${within(c.longestTaskMedian, TARGET.longTaskMs)}, repeat ${within(r.longestTaskMedian, TARGET.longTaskMs)}`],
-        [`longest, worst of ${runs} runs`, ms(c.longestTaskWorst), ms(r.longestTaskWorst), ''],
-        ['runs with a task over 50 ms', `${c.runsWithLongTask} of ${runs}`, `${r.runsWithLongTask} of ${runs}`, ''],
-        ...PHASES.map((name) => [`  longest in the ${name} (median)`, ms(c.longestTaskByPhase[name].median), ms(r.longestTaskByPhase[name].median), '']),
+    table(`Longest task after the first paint, by phase (CPU slowed ${CPU_SLOWDOWN}x; none = no task over 50 ms)`,
+      ['', 'cold', 'repeat'], [
+        [`longest, median of ${runs} runs`, task(c.longestTaskMedian), task(r.longestTaskMedian)],
+        [`longest, worst of ${runs} runs`, task(c.longestTaskWorst), task(r.longestTaskWorst)],
+        ['runs with a task over 50 ms', `${c.runsWithLongTask} of ${runs}`, `${r.runsWithLongTask} of ${runs}`],
+        ...PHASES.map((name) => [`  ${name}: median (worst)`,
+          `${task(c.longestTaskByPhase[name].median)} (${task(c.longestTaskByPhase[name].worst)})`,
+          `${task(r.longestTaskByPhase[name].median)} (${task(r.longestTaskByPhase[name].worst)})`]),
       ]);
+    console.log('Phases: start-up from the first paint to the first tap, then each from its tap to the next: ' +
+      `the first tap to Launch, Launch to ${NAMES.home}, ${NAMES.home} to ${NAMES.english}, and ${NAMES.english} and ${NAMES.french}.`);
     for (const name of PHASES) {
       const usually = c.longestTaskByPhase[name].usually ?? r.longestTaskByPhase[name].usually;
       if (usually) console.log(`The ${name}'s longest task was mostly: ${usually}`);
@@ -593,14 +720,26 @@ async function main() {
     if (notes.size) { console.log('\nThe pages said:'); for (const n of notes) console.log(`  ${n}`); }
     result.notes = [...notes];
 
+    const rows = targetRows(summary, result.bytes);
+    result.targetTable = rows;
+    const conditions = `\`node tools/benchmark.mjs\`, Chromium ${result.chromium}, phone profile, CPU slowed ${CPU_SLOWDOWN}x, ` +
+      `medians of ${runs} runs against a blank page and the floor (the first screen without its scripts), served the same way ` +
+      `(${result.date.slice(0, 10)}). ${floorHow}`;
+    table(`Every figure beside its target (median of ${runs} runs)`, ['figure', 'measured', 'target', 'met'],
+      rows.map((row) => [row.figure, row.measured, row.target, row.met]));
+    console.log(TABLE_NOTE);
+
     result.durationSeconds = (Date.now() - began) / 1000;
     fs.mkdirSync(path.dirname(out), { recursive: true });
     fs.writeFileSync(out, JSON.stringify(result, null, 2) + '\n');
-    console.log(`\nWrote ${path.relative(process.cwd(), out) || out} in ${result.durationSeconds.toFixed(0)} s`);
+    fs.mkdirSync(path.dirname(outMarkdown), { recursive: true });
+    fs.writeFileSync(outMarkdown, markdown(conditions, rows));
+    const shown = (f) => path.relative(process.cwd(), f) || f;
+    console.log(`\nWrote ${shown(out)} and ${shown(outMarkdown)} in ${result.durationSeconds.toFixed(0)} s`);
   } finally {
     if (browser) await browser.close();
     for (const s of servers) { s.close(); s.closeAllConnections?.(); }
-    fs.rmSync(blankDir, { recursive: true, force: true });
+    fs.rmSync(workDir, { recursive: true, force: true });
   }
 }
 
