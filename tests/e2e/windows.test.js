@@ -137,7 +137,7 @@ test('The chosen game is built out of the page until Launch, which puts it on wh
   withPhone('windows-game-built-ahead', async ({ page, app, watch }) => {
     await page.goto(app.url);
     const arrived = Promise.all(
-      ['img/game5.svg', 'content/adjectifsFR.txt', 'content/adjectifsEN.txt'].map((file) =>
+      ['img/game5.webp', 'content/adjectifsFR.txt', 'content/adjectifsEN.txt'].map((file) =>
         page.waitForResponse((response) => response.url().endsWith(file)),
       ),
     );
