@@ -11,7 +11,7 @@ mergeInto(LibraryManager.library, {
     backCaught: false, // the app's history entry is on top, so back comes to the app
     dropping: false, // history.back() is under way to drop that entry
     wantCatch: false, // what the engine asked for last
-    started: false,
+    started: false, // the module has taken the screen over and hears the page's events
     dead: false, // the module aborted: nothing calls into it any more
     build: '@TDT_BUILD@', // stamped by the build; the page carries the same one
     prerendered: null, // element id -> element of the page's home screen, until taken over
@@ -23,8 +23,24 @@ mergeInto(LibraryManager.library, {
     },
 
     // A string of the module's memory, given by its address and byte length (never ended by
-    // a NUL: a name may hold one).
+    // a NUL: a name may hold one). Most texts of a frame are short ASCII (tags, class and
+    // attribute names), which are read by hand: a TextDecoder call costs more than the loop.
     read: function (pointer, size) {
+      if (size <= TDT.shortText) {
+        var text = '';
+        for (var at = pointer, end = pointer + size; at < end; at++) {
+          var byte = HEAPU8[at];
+          if (byte > 0x7f) return TDT.decode(pointer, size);
+          text += String.fromCharCode(byte);
+        }
+        return text;
+      }
+      return TDT.decode(pointer, size);
+    },
+
+    shortText: 32, // bytes
+
+    decode: function (pointer, size) {
       if (!TDT.decoder) TDT.decoder = new TextDecoder();
       return TDT.decoder.decode(HEAPU8.subarray(pointer, pointer + size));
     },
@@ -51,6 +67,7 @@ mergeInto(LibraryManager.library, {
         return enter();
       } catch (error) {
         TDT.dead = true;
+        TDT.writeLog();
         var notice = document.getElementById('crash');
         if (notice) notice.hidden = false;
         throw error;
@@ -58,6 +75,8 @@ mergeInto(LibraryManager.library, {
     },
 
     post: function (id, type, value) {
+      // Until the take-over is done, pre.js holds the taps and replays them in order.
+      if (!TDT.started) return;
       TDT.call(function () {
         TDT.withString(value, function (pointer, size) { _tdt_event(id, type, pointer, size); });
       });
@@ -273,22 +292,72 @@ mergeInto(LibraryManager.library, {
       });
     },
 
+    // Runs then at the page's next idle moment (or soon, where the browser cannot say), with a
+    // deadline that tells how long it may take.
+    whenIdle: function (then) {
+      if (typeof requestIdleCallback === 'function') {
+        requestIdleCallback(then, { timeout: 1000 });
+      } else {
+        setTimeout(function () {
+          var end = performance.now() + 8;
+          then({ timeRemaining: function () { return Math.max(0, end - performance.now()); } });
+        }, 16);
+      }
+    },
+
+    // Log lines go to the console at the next idle moment: with developer tools open a
+    // console.log costs milliseconds, which the frame or the tap that wrote it would wait for.
+    logLines: [],
+
+    log: function (line) {
+      TDT.logLines.push(line);
+      if (TDT.logLines.length === 1) TDT.whenIdle(TDT.writeLog);
+    },
+
+    writeLog: function () {
+      TDT.logLines.splice(0).forEach(function (line) { console.log(line); });
+    },
+
+    // Start-up runs in short tasks, none of which keeps a tap waiting long: main builds the
+    // services and the engine, the next task the home screen, the next frame draws it, the task
+    // after that applies the drawing to the page it takes over, and the one after that finishes
+    // the take-over and replays the held taps. Then the frames run as usual.
+    open: function () {
+      TDT.call(function () { _tdt_open(); });
+      if (!TDT.dead) requestAnimationFrame(TDT.firstFrame);
+    },
+
+    firstFrame: function (now) {
+      var pointer = TDT.call(function () { return _tdt_frame(now); });
+      if (TDT.dead) return;
+      // The changes stay in the module's memory until the next frame is asked for.
+      setTimeout(function () {
+        TDT.call(function () {
+          var length = _tdt_frame_size();
+          if (length > 0) TDT.apply(pointer, length);
+        });
+        TDT.shownChanged = false;
+        if (TDT.dead) return;
+        setTimeout(function () {
+          TDT.started = true;
+          TDT.tookOver();
+          requestAnimationFrame(TDT.frame);
+          TDT.whenIdle(TDTSound.prepare);
+        }, 0);
+      }, 0);
+    },
+
     frame: function (now) {
-      var size = TDT.call(function () {
+      TDT.call(function () {
         var pointer = _tdt_frame(now);
         var length = _tdt_frame_size();
         if (length > 0) TDT.apply(pointer, length);
-        return length;
       });
       if (TDT.shownChanged) {
         TDT.shownChanged = false;
         TDT.followWindows();
       }
       if (TDT.dead) return;
-      if (size > 0 && !TDT.started) {
-        TDT.started = true;
-        TDT.tookOver();
-      }
       requestAnimationFrame(TDT.frame);
     },
 
@@ -352,7 +421,7 @@ mergeInto(LibraryManager.library, {
       TDT.trapTab(event);
     });
     window.addEventListener('popstate', TDT.popped);
-    requestAnimationFrame(TDT.frame);
+    setTimeout(TDT.open, 0);
   },
 
   // Stored text comes back well-formed (a lone surrogate becomes U+FFFD) in a malloc'd copy
@@ -385,7 +454,7 @@ mergeInto(LibraryManager.library, {
 
   tdt_log__deps: ['$TDT'],
   tdt_log: function (line, size) {
-    console.log(TDT.read(line, size));
+    TDT.log(TDT.read(line, size));
   },
 
   tdt_random_words: function (words, count) {
@@ -464,13 +533,15 @@ mergeInto(LibraryManager.library, {
 
   tdt_catch_back__deps: ['$TDT'],
   tdt_catch_back: function (on) {
-    TDT.catchBack(on === 1);
+    // The history changes after the frame that asked for it, not in the task of the tap.
+    setTimeout(function () { TDT.catchBack(on === 1); }, 0);
   },
 
   tdt_fetch__deps: ['$TDT'],
   tdt_fetch: function (request, path, pathSize) {
     var url = TDT.read(path, pathSize);
-    (async function () {
+    // The fetch starts after the frame that asked for it, not in the task of the tap.
+    setTimeout(async function () {
       try {
         var response = await fetch(url);
         if (!response.ok) throw new Error(String(response.status));
@@ -496,37 +567,64 @@ mergeInto(LibraryManager.library, {
         for (var i = 0; i < chunks.length; i++) { HEAPU8.set(chunks[i], offset); offset += chunks[i].length; }
         try { _tdt_fetch_done(request, 1, body, loaded); } finally { _free(body); }
       });
-    })();
+    }, 0);
   },
 
-  // Sound over Web Audio. Browsers let a page play sound only after a touch, so the audio
-  // context is made on the first one; until then the page only remembers what should play.
+  // Sound over Web Audio. Browsers let a page play sound only after a touch: the audio context
+  // is made at the first idle moment after start-up and starts suspended; the first touch, click
+  // or key resumes it. Making a context takes tens of milliseconds on a phone, which a touch
+  // would otherwise wait for. Until the context runs, the page only remembers what should play.
   // A device without Web Audio stays silent, with one line in the console.
   $TDTSound__deps: ['$TDT'],
   $TDTSound: {
     context: null,
     silent: false, // no Web Audio here: the app plays on without sound
+    making: false, // clips are being made in idle moments
     gains: {}, // mixer parameter -> { gain (linear), node }
     sources: {}, // id -> { parameter, loop, buffer, playing, node, startedAt, offset }
 
+    // Makes the audio context, once. Outside a gesture it starts suspended.
+    prepare: function () {
+      if (TDT.dead || TDTSound.silent || TDTSound.context) return;
+      var AudioContextClass = window.AudioContext || window.webkitAudioContext;
+      try {
+        if (!AudioContextClass) throw new Error('no Web Audio');
+        TDTSound.context = new AudioContextClass();
+      } catch (error) {
+        TDTSound.silent = true;
+        TDTSound.stopListening();
+        TDT.log('Sound is unavailable on this device; the games play on in silence.');
+        return;
+      }
+      for (var parameter in TDTSound.gains) TDTSound.gainNode(parameter);
+      if (TDTSound.context.state !== 'running') TDTSound.listen();
+      TDT.call(function () { _tdt_audio_ready(); });
+      TDTSound.makeClips();
+    },
+
+    // Makes the clips a stretch at a time in the page's idle moments, so that no frame or tap
+    // waits for the synthesis.
+    makeClips: function () {
+      if (TDTSound.making || !TDTSound.context) return;
+      TDTSound.making = true;
+      var some = function (deadline) {
+        var more;
+        do {
+          more = TDT.call(function () { return _tdt_audio_make(); }) === 1;
+        } while (more && deadline.timeRemaining() > 4);
+        if (more) TDT.whenIdle(some);
+        else TDTSound.making = false;
+      };
+      TDT.whenIdle(some);
+    },
+
     // Called on every touch, click and key until sound runs: browsers let a context start
-    // only inside such a gesture (on phones, the end of a touch).
+    // only inside such a gesture (on phones, the end of a touch). A touch before the first idle
+    // moment makes the context here.
     unlock: function () {
       if (TDT.dead || TDTSound.silent) return;
-      if (!TDTSound.context) {
-        var AudioContextClass = window.AudioContext || window.webkitAudioContext;
-        try {
-          if (!AudioContextClass) throw new Error('no Web Audio');
-          TDTSound.context = new AudioContextClass();
-        } catch (error) {
-          TDTSound.silent = true;
-          TDTSound.stopListening();
-          console.log('Sound is unavailable on this device; the games play on in silence.');
-          return;
-        }
-        for (var parameter in TDTSound.gains) TDTSound.gainNode(parameter);
-        TDT.call(function () { _tdt_audio_unlocked(); });
-      }
+      if (!TDTSound.context) TDTSound.prepare();
+      if (!TDTSound.context) return;
       if (TDTSound.context.state === 'running') {
         TDTSound.stopListening();
       } else if (TDTSound.context.resume) {
@@ -592,7 +690,9 @@ mergeInto(LibraryManager.library, {
     TDTSound.sources[id] = {
       parameter: TDT.read(parameter, size), loop: loop === 1, buffer: null, playing: false, node: null, startedAt: 0, offset: 0,
     };
-    if (!TDTSound.context && !TDTSound.silent) TDTSound.listen();
+    if (TDTSound.silent) return;
+    if (!TDTSound.context || TDTSound.context.state !== 'running') TDTSound.listen();
+    TDTSound.makeClips();
   },
 
   tdt_audio_clip__deps: ['$TDTSound'],
