@@ -318,33 +318,42 @@ mergeInto(LibraryManager.library, {
       TDT.logLines.splice(0).forEach(function (line) { console.log(line); });
     },
 
-    // Start-up runs in short tasks, none of which keeps a tap waiting long: main builds the
-    // services and the engine, the next task the home screen, the next frame draws it, the task
-    // after that applies the drawing to the page it takes over, and the one after that finishes
-    // the take-over and replays the held taps. Then the frames run as usual.
-    open: function () {
-      TDT.call(function () { _tdt_open(); });
-      if (!TDT.dead) requestAnimationFrame(TDT.firstFrame);
+    // Runs the steps in order, one task each, while the module lives.
+    inTasks: function (steps) {
+      var next = function () {
+        if (TDT.dead) return;
+        steps.shift()();
+        if (steps.length) setTimeout(next, 0);
+      };
+      setTimeout(next, 0);
     },
 
-    firstFrame: function (now) {
-      var pointer = TDT.call(function () { return _tdt_frame(now); });
-      if (TDT.dead) return;
-      // The changes stay in the module's memory until the next frame is asked for.
-      setTimeout(function () {
-        TDT.call(function () {
-          var length = _tdt_frame_size();
-          if (length > 0) TDT.apply(pointer, length);
-        });
-        TDT.shownChanged = false;
-        if (TDT.dead) return;
-        setTimeout(function () {
+    // Start-up runs in short tasks, none of which keeps a tap waiting long: after main (the
+    // services and the engine), the home screen is built, its start steps run, its first frame
+    // is drawn, the drawing is applied to the page it takes over, and the take-over finishes
+    // with the held taps replayed. Then the frames run as usual and, at the first idle moment,
+    // the audio context is made.
+    open: function () {
+      var changes = 0;
+      TDT.inTasks([
+        function () { TDT.call(function () { _tdt_open(); }); },
+        function () { TDT.call(function () { _tdt_start_scene(); }); },
+        function () { changes = TDT.call(function () { return _tdt_frame(performance.now()); }); },
+        function () {
+          // The changes stay in the module's memory until the next frame.
+          TDT.call(function () {
+            var length = _tdt_frame_size();
+            if (length > 0) TDT.apply(changes, length);
+          });
+          TDT.shownChanged = false;
+        },
+        function () {
           TDT.started = true;
           TDT.tookOver();
           requestAnimationFrame(TDT.frame);
           TDT.whenIdle(TDTSound.prepare);
-        }, 0);
-      }, 0);
+        },
+      ]);
     },
 
     frame: function (now) {
@@ -421,7 +430,7 @@ mergeInto(LibraryManager.library, {
       TDT.trapTab(event);
     });
     window.addEventListener('popstate', TDT.popped);
-    setTimeout(TDT.open, 0);
+    TDT.open();
   },
 
   // Stored text comes back well-formed (a lone surrogate becomes U+FFFD) in a malloc'd copy

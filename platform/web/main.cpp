@@ -78,8 +78,10 @@ EMSCRIPTEN_KEEPALIVE void tdt_back(int fromHistory) {
     app->engine.pressBackKey();
 }
 
-// Builds the home screen. The page calls it in the task after main, so that neither runs long.
+// Builds the home screen, then runs its start steps: the page calls each in a task of its own
+// after main, so that none runs long. The first frame draws what the start steps left.
 EMSCRIPTEN_KEEPALIVE void tdt_open() { app->engine.open("Home"); }
+EMSCRIPTEN_KEEPALIVE void tdt_start_scene() { app->engine.world().runPendingStarts(); }
 
 // The page has its audio context: the clips can be made from now on.
 EMSCRIPTEN_KEEPALIVE void tdt_audio_ready() { app->audio.contextReady(); }
