@@ -38,7 +38,7 @@ mergeInto(LibraryManager.library, {
       return TDT.decode(pointer, size);
     },
 
-    shortText: 32, // bytes
+    shortText: 32, // bytes; longer texts are mostly the player's words, which TextDecoder reads
 
     decode: function (pointer, size) {
       if (!TDT.decoder) TDT.decoder = new TextDecoder();
@@ -292,8 +292,8 @@ mergeInto(LibraryManager.library, {
       });
     },
 
-    // Runs then at the page's next idle moment (or soon, where the browser cannot say), with a
-    // deadline that tells how long it may take.
+    // Calls then at the page's next idle moment (or soon, where the browser cannot tell), with
+    // a deadline that says how long it may take.
     whenIdle: function (then) {
       if (typeof requestIdleCallback === 'function') {
         requestIdleCallback(then, { timeout: 1000 });
@@ -305,8 +305,9 @@ mergeInto(LibraryManager.library, {
       }
     },
 
-    // Log lines go to the console at the next idle moment: with developer tools open a
+    // Log lines go to the console at the next idle moment: with developer tools attached a
     // console.log costs milliseconds, which the frame or the tap that wrote it would wait for.
+    // An abort writes them at once.
     logLines: [],
 
     log: function (line) {

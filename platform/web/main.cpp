@@ -86,9 +86,9 @@ EMSCRIPTEN_KEEPALIVE void tdt_start_scene() { app->engine.world().runPendingStar
 // The page has its audio context: the clips can be made from now on.
 EMSCRIPTEN_KEEPALIVE void tdt_audio_ready() { app->audio.contextReady(); }
 
-// Makes the next stretch of the clips not yet whole, an eighth of a second of sound (a fraction
-// of a millisecond on a phone); the page calls it in its idle moments. 1 while some clip is
-// still not whole.
+// Makes the next stretch of the clips not yet whole, an eighth of a second of sound (about a
+// millisecond of work on a slow phone); the page calls it in its idle moments. 1 while some clip
+// is still not whole.
 EMSCRIPTEN_KEEPALIVE int tdt_audio_make() { return app->audio.makeSome(SoundClips::sampleRate / 8) ? 1 : 0; }
 
 // Fetch progress and completion.
