@@ -195,6 +195,11 @@ var tdtPage = (function () {
     // Stops looking after the screen and hands over what happened meanwhile: the taps held,
     // the elements the early menu changed (the module's first frame leaves them as they are),
     // the fields the players changed, and the open window with what had the focus before it.
+    // What the early menu holds now, while the page still holds the taps: the module's first
+    // frame leaves these elements as they are.
+    peek: function () {
+      return { touched: menu ? touched : [], window: menu ? { dialog: menu.window, opener: menu.opener } : null };
+    },
     takeOver: function () {
       document.removeEventListener('click', tapped, true);
       document.removeEventListener('input', typed, true);

@@ -6,7 +6,7 @@
 // as an address and a byte length, never as NUL-terminated text, so a NUL typed in a name
 // survives the trip.
 extern "C" {
-// Starts the frame loop, the page's listeners and the service worker.
+// Starts the page's listeners; from the next task on, the home screen (tdt_open) and the frames.
 void tdt_start();
 // The raw stored text under a key (malloc'd, caller frees; its byte length in *size), or null
 // if absent or unreadable.

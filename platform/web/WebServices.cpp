@@ -45,19 +45,15 @@ AudioSourceId WebAudio::createSource(ClipSource clip, std::string_view mixerPara
     return id;
 }
 
-void WebAudio::makeSome(std::size_t budget) {
-    if (!unlocked_) return;
-    if (waitOneFrame_) {
-        waitOneFrame_ = false;
-        return;
-    }
-    // The shortest clips first: the tap sound is whole within the first frame.
+bool WebAudio::makeSome(std::size_t budget) {
+    if (!contextReady_) return false;
+    // The shortest clips first: the tap sound is whole within the first stretch.
     std::vector<std::pair<std::size_t, AudioSourceId>> waiting;
     for (const auto& [id, source] : sources_)
         if (source.made < source.clip.length && source.clip.render) waiting.emplace_back(source.clip.length - source.made, id);
     std::sort(waiting.begin(), waiting.end());
     for (const auto& [left, id] : waiting) {
-        if (budget == 0) return;
+        if (budget == 0) break;
         Source& source = sources_[id];
         const std::size_t count = std::min(left, budget);
         stretch_.resize(count);
@@ -67,6 +63,9 @@ void WebAudio::makeSome(std::size_t budget) {
         source.made += count;
         budget -= count;
     }
+    return std::any_of(sources_.begin(), sources_.end(), [](const auto& entry) {
+        return entry.second.clip.render && entry.second.made < entry.second.clip.length;
+    });
 }
 
 void WebAudio::play(AudioSourceId id) {

@@ -41,9 +41,10 @@ public:
 };
 
 // Sound through Web Audio: each mixer parameter is a gain node, each source a clip played
-// through one of them. The page makes its audio context on the user's first touch, as browsers
-// require; from then on the clips are made a stretch each frame (makeSome), the short ones
-// first, and what was asked to play starts once its clip is whole.
+// through one of them. The page makes its audio context at its first idle moment (it starts
+// suspended until the user's first touch resumes it, as browsers require); from then on the
+// clips are made a stretch at a time in idle moments (makeSome), the short ones first, and
+// what was asked to play starts once its clip is whole.
 class WebAudio : public Audio {
 public:
     AudioSourceId createSource(ClipSource clip, std::string_view mixerParameter, bool loop) override;
@@ -52,11 +53,11 @@ public:
     bool isPlaying(AudioSourceId source) override;
     void setMixerDecibels(std::string_view parameter, float decibels) override;
     float mixerDecibels(std::string_view parameter) override;
-    // Sound is allowed from now on: the clips are made from the next frame on, so that the
-    // frame answering the first touch has nothing more to do.
-    void unlock() { unlocked_ = waitOneFrame_ = true; }
-    // Makes up to budget samples of the clips not yet whole and hands them to the page.
-    void makeSome(std::size_t budget);
+    // The page has its audio context: clips can be handed over from now on.
+    void contextReady() { contextReady_ = true; }
+    // Makes up to budget samples of the clips not yet whole and hands them to the page; true
+    // while some clip is still not whole.
+    bool makeSome(std::size_t budget);
 
 private:
     struct Source {
@@ -69,8 +70,7 @@ private:
     std::map<AudioSourceId, Source> sources_;
     std::map<std::string, float, std::less<>> mixer_;
     AudioSourceId next_ = 1;
-    bool unlocked_ = false;
-    bool waitOneFrame_ = false;
+    bool contextReady_ = false;
 };
 
 // Fetches packaged files with the browser's fetch; the page reports progress between frames.

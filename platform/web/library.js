@@ -11,13 +11,12 @@ mergeInto(LibraryManager.library, {
     backCaught: false, // the app's history entry is on top, so back comes to the app
     dropping: false, // history.back() is under way to drop that entry
     wantCatch: false, // what the engine asked for last
-    started: false,
+    started: false, // the module has taken the screen over and hears the page's events
     dead: false, // the module aborted: nothing calls into it any more
     build: '@TDT_BUILD@', // stamped by the build; the page carries the same one
     prerendered: null, // element id -> element of the page's home screen, until taken over
     claimed: null, // the elements taken over in the first frame
     early: null, // the elements the page's early players menu changed, left alone by the first frame
-    handover: null, // what boot.js hands over: the taps held and the fields changed before the module
 
     wellFormed: function (text) {
       if (typeof text.toWellFormed === 'function') return text.toWellFormed();
@@ -25,8 +24,24 @@ mergeInto(LibraryManager.library, {
     },
 
     // A string of the module's memory, given by its address and byte length (never ended by
-    // a NUL: a name may hold one).
+    // a NUL: a name may hold one). Most texts of a frame are short ASCII (tags, class and
+    // attribute names), which are read by hand: a TextDecoder call costs more than the loop.
     read: function (pointer, size) {
+      if (size <= TDT.shortText) {
+        var text = '';
+        for (var at = pointer, end = pointer + size; at < end; at++) {
+          var byte = HEAPU8[at];
+          if (byte > 0x7f) return TDT.decode(pointer, size);
+          text += String.fromCharCode(byte);
+        }
+        return text;
+      }
+      return TDT.decode(pointer, size);
+    },
+
+    shortText: 32, // bytes; longer texts are mostly the player's words, which TextDecoder reads
+
+    decode: function (pointer, size) {
       if (!TDT.decoder) TDT.decoder = new TextDecoder();
       return TDT.decoder.decode(HEAPU8.subarray(pointer, pointer + size));
     },
@@ -53,6 +68,7 @@ mergeInto(LibraryManager.library, {
         return enter();
       } catch (error) {
         TDT.dead = true;
+        TDT.writeLog();
         var notice = document.getElementById('crash');
         if (notice) notice.hidden = false;
         throw error;
@@ -60,6 +76,8 @@ mergeInto(LibraryManager.library, {
     },
 
     post: function (id, type, value) {
+      // Until the take-over is done, the page (boot.js) holds the taps and they are replayed in order.
+      if (!TDT.started) return;
       TDT.call(function () {
         TDT.withString(value, function (pointer, size) { _tdt_event(id, type, pointer, size); });
       });
@@ -299,22 +317,85 @@ mergeInto(LibraryManager.library, {
       });
     },
 
+    // Calls then at the page's next idle moment (or soon, where the browser cannot tell), with
+    // a deadline that says how long it may take.
+    whenIdle: function (then) {
+      if (typeof requestIdleCallback === 'function') {
+        requestIdleCallback(then, { timeout: 1000 });
+      } else {
+        setTimeout(function () {
+          var end = performance.now() + 8;
+          then({ timeRemaining: function () { return Math.max(0, end - performance.now()); } });
+        }, 16);
+      }
+    },
+
+    // Log lines go to the console at the next idle moment: with developer tools attached a
+    // console.log costs milliseconds, which the frame or the tap that wrote it would wait for.
+    // An abort writes them at once.
+    logLines: [],
+
+    log: function (line) {
+      TDT.logLines.push(line);
+      if (TDT.logLines.length === 1) TDT.whenIdle(TDT.writeLog);
+    },
+
+    writeLog: function () {
+      TDT.logLines.splice(0).forEach(function (line) { console.log(line); });
+    },
+
+    // Runs the steps in order, one task each, while the module lives.
+    inTasks: function (steps) {
+      var next = function () {
+        if (TDT.dead) return;
+        steps.shift()();
+        if (steps.length) setTimeout(next, 0);
+      };
+      setTimeout(next, 0);
+    },
+
+    // Start-up runs in short tasks, none of which keeps a tap waiting long: after main (the
+    // services and the engine), the home screen is built, its start steps run, its first frame
+    // is drawn, the drawing is applied to the page it takes over, and the take-over finishes
+    // with the held taps replayed. Then the frames run as usual and, at the first idle moment,
+    // the audio context is made.
+    open: function () {
+      var changes = 0;
+      TDT.inTasks([
+        function () { TDT.call(function () { _tdt_open(); }); },
+        function () { TDT.call(function () { _tdt_start_scene(); }); },
+        function () { changes = TDT.call(function () { return _tdt_frame(performance.now()); }); },
+        function () {
+          // The changes stay in the module's memory until the next frame.
+          TDT.call(function () {
+            var early = TDT.fromPage ? tdtPage.peek() : { touched: [], window: null };
+            TDT.early = new Set(early.touched);
+            if (early.window) TDT.openWindows = [early.window];
+            var length = _tdt_frame_size();
+            if (length > 0) TDT.apply(changes, length);
+          });
+          TDT.shownChanged = false;
+        },
+        function () {
+          TDT.started = true;
+          TDT.tookOver();
+          requestAnimationFrame(TDT.frame);
+          TDT.whenIdle(TDTSound.prepare);
+        },
+      ]);
+    },
+
     frame: function (now) {
-      var size = TDT.call(function () {
+      TDT.call(function () {
         var pointer = _tdt_frame(now);
         var length = _tdt_frame_size();
         if (length > 0) TDT.apply(pointer, length);
-        return length;
       });
       if (TDT.shownChanged) {
         TDT.shownChanged = false;
         TDT.followWindows();
       }
       if (TDT.dead) return;
-      if (size > 0 && !TDT.started) {
-        TDT.started = true;
-        TDT.tookOver();
-      }
       requestAnimationFrame(TDT.frame);
     },
 
@@ -328,14 +409,16 @@ mergeInto(LibraryManager.library, {
       var meta = document.querySelector('meta[name="tdt-build"]');
       TDT.prerendered = new Map();
       TDT.claimed = new Set();
-      TDT.handover = typeof tdtPage === 'object' ? tdtPage.takeOver() : { held: [], touched: [], edited: [], window: null };
+      TDT.fromPage = typeof tdtPage === 'object';
       if (meta && meta.content === TDT.build) {
-        TDT.early = new Set(TDT.handover.touched);
-        if (TDT.handover.window) TDT.openWindows = [TDT.handover.window];
+        if (TDT.fromPage) tdtPage.placeAll();
         app.querySelectorAll('[data-tdt]').forEach(function (element) {
           TDT.prerendered.set(Number(element.getAttribute('data-tdt')), element);
         });
       } else {
+        // A page of another build: its taps and early menu mean nothing to this module.
+        if (TDT.fromPage) tdtPage.takeOver();
+        TDT.fromPage = false;
         app.textContent = '';
       }
       // The screen is never left out of sight, even if boot.js stopped half way.
@@ -358,8 +441,9 @@ mergeInto(LibraryManager.library, {
       TDT.claimed = null;
       TDT.early = null;
       TDT.followWindows();
-      var handover = TDT.handover;
-      TDT.handover = null;
+      // The page held the taps until now, the start-up's tasks included.
+      var handover = TDT.fromPage ? tdtPage.takeOver() : { held: [], touched: [], edited: [], window: null };
+      if (handover.window) TDT.openWindows = [handover.window];
       handover.held.forEach(function (id) {
         var element = TDT.elements.get(id);
         if (element && element.isConnected) element.click();
@@ -387,7 +471,7 @@ mergeInto(LibraryManager.library, {
       TDT.trapTab(event);
     });
     window.addEventListener('popstate', TDT.popped);
-    requestAnimationFrame(TDT.frame);
+    TDT.open();
   },
 
   // Stored text comes back well-formed (a lone surrogate becomes U+FFFD) in a malloc'd copy
@@ -420,7 +504,7 @@ mergeInto(LibraryManager.library, {
 
   tdt_log__deps: ['$TDT'],
   tdt_log: function (line, size) {
-    console.log(TDT.read(line, size));
+    TDT.log(TDT.read(line, size));
   },
 
   tdt_random_words: function (words, count) {
@@ -499,13 +583,14 @@ mergeInto(LibraryManager.library, {
 
   tdt_catch_back__deps: ['$TDT'],
   tdt_catch_back: function (on) {
-    TDT.catchBack(on === 1);
+    // The history changes after the frame that asked for it, not in the task of the tap.
+    setTimeout(function () { TDT.catchBack(on === 1); }, 0);
   },
 
   // The games' code is a module of its own (app.games.wasm, when the build splits it): fetched
   // and compiled in the background with the first game's files, and put in place before those
   // files are handed over, so the game's scene is built with it. A function of it called earlier
-  // all the same loads it at once (pre.js).
+  // all the same loads it at once (pre.js, loadSplitModule).
   $TDTGames__deps: ['$TDT'],
   $TDTGames: {
     file: 'app.games.wasm',
@@ -563,8 +648,10 @@ mergeInto(LibraryManager.library, {
   tdt_fetch__deps: ['$TDT', '$TDTGames'],
   tdt_fetch: function (request, path, pathSize) {
     var url = TDT.read(path, pathSize);
-    var games = TDTGames.load();
-    (async function () {
+    // The fetch starts after the frame that asked for it, not in the task of the tap. The games'
+    // module is fetched with a game's first file and must be in place before any is handed over.
+    setTimeout(async function () {
+      var games = TDTGames.load();
       try {
         var response = await fetch(url);
         if (!response.ok) throw new Error(String(response.status));
@@ -592,37 +679,64 @@ mergeInto(LibraryManager.library, {
         for (var i = 0; i < chunks.length; i++) { HEAPU8.set(chunks[i], offset); offset += chunks[i].length; }
         try { _tdt_fetch_done(request, 1, body, loaded); } finally { _free(body); }
       });
-    })();
+    }, 0);
   },
 
-  // Sound over Web Audio. Browsers let a page play sound only after a touch, so the audio
-  // context is made on the first one; until then the page only remembers what should play.
+  // Sound over Web Audio. Browsers let a page play sound only after a touch: the audio context
+  // is made at the first idle moment after start-up and starts suspended; the first touch, click
+  // or key resumes it. Making a context takes tens of milliseconds on a phone, which a touch
+  // would otherwise wait for. Until the context runs, the page only remembers what should play.
   // A device without Web Audio stays silent, with one line in the console.
   $TDTSound__deps: ['$TDT'],
   $TDTSound: {
     context: null,
     silent: false, // no Web Audio here: the app plays on without sound
+    making: false, // clips are being made in idle moments
     gains: {}, // mixer parameter -> { gain (linear), node }
     sources: {}, // id -> { parameter, loop, buffer, playing, node, startedAt, offset }
 
+    // Makes the audio context, once. Outside a gesture it starts suspended.
+    prepare: function () {
+      if (TDT.dead || TDTSound.silent || TDTSound.context) return;
+      var AudioContextClass = window.AudioContext || window.webkitAudioContext;
+      try {
+        if (!AudioContextClass) throw new Error('no Web Audio');
+        TDTSound.context = new AudioContextClass();
+      } catch (error) {
+        TDTSound.silent = true;
+        TDTSound.stopListening();
+        TDT.log('Sound is unavailable on this device; the games play on in silence.');
+        return;
+      }
+      for (var parameter in TDTSound.gains) TDTSound.gainNode(parameter);
+      if (TDTSound.context.state !== 'running') TDTSound.listen();
+      TDT.call(function () { _tdt_audio_ready(); });
+      TDTSound.makeClips();
+    },
+
+    // Makes the clips a stretch at a time in the page's idle moments, so that no frame or tap
+    // waits for the synthesis.
+    makeClips: function () {
+      if (TDTSound.making || !TDTSound.context) return;
+      TDTSound.making = true;
+      var some = function (deadline) {
+        var more;
+        do {
+          more = TDT.call(function () { return _tdt_audio_make(); }) === 1;
+        } while (more && deadline.timeRemaining() > 4);
+        if (more) TDT.whenIdle(some);
+        else TDTSound.making = false;
+      };
+      TDT.whenIdle(some);
+    },
+
     // Called on every touch, click and key until sound runs: browsers let a context start
-    // only inside such a gesture (on phones, the end of a touch).
+    // only inside such a gesture (on phones, the end of a touch). A touch before the first idle
+    // moment makes the context here.
     unlock: function () {
       if (TDT.dead || TDTSound.silent) return;
-      if (!TDTSound.context) {
-        var AudioContextClass = window.AudioContext || window.webkitAudioContext;
-        try {
-          if (!AudioContextClass) throw new Error('no Web Audio');
-          TDTSound.context = new AudioContextClass();
-        } catch (error) {
-          TDTSound.silent = true;
-          TDTSound.stopListening();
-          console.log('Sound is unavailable on this device; the games play on in silence.');
-          return;
-        }
-        for (var parameter in TDTSound.gains) TDTSound.gainNode(parameter);
-        TDT.call(function () { _tdt_audio_unlocked(); });
-      }
+      if (!TDTSound.context) TDTSound.prepare();
+      if (!TDTSound.context) return;
       if (TDTSound.context.state === 'running') {
         TDTSound.stopListening();
       } else if (TDTSound.context.resume) {
@@ -688,7 +802,9 @@ mergeInto(LibraryManager.library, {
     TDTSound.sources[id] = {
       parameter: TDT.read(parameter, size), loop: loop === 1, buffer: null, playing: false, node: null, startedAt: 0, offset: 0,
     };
-    if (!TDTSound.context && !TDTSound.silent) TDTSound.listen();
+    if (TDTSound.silent) return;
+    if (!TDTSound.context || TDTSound.context.state !== 'running') TDTSound.listen();
+    TDTSound.makeClips();
   },
 
   tdt_audio_clip__deps: ['$TDTSound'],

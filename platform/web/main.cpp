@@ -60,9 +60,6 @@ EMSCRIPTEN_KEEPALIVE const std::uint8_t* tdt_frame(double nowMs) {
     app->lastFrameMs = nowMs;
     for (int i = 0; i < steps; ++i) app->engine.step();
     app->backKeyTrap.apply();
-    // A quarter of a second of sound a frame: about a millisecond of work on a phone; the
-    // music is whole a second after the first touch.
-    app->audio.makeSome(SoundClips::sampleRate / 4);
     return app->view.buffer().data();
 }
 
@@ -81,8 +78,18 @@ EMSCRIPTEN_KEEPALIVE void tdt_back(int fromHistory) {
     app->engine.pressBackKey();
 }
 
-// Sound is allowed from now on (the user's first touch): the clips are made, a stretch a frame.
-EMSCRIPTEN_KEEPALIVE void tdt_audio_unlocked() { app->audio.unlock(); }
+// Builds the home screen, then runs its start steps: the page calls each in a task of its own
+// after main, so that none runs long. The first frame draws what the start steps left.
+EMSCRIPTEN_KEEPALIVE void tdt_open() { app->engine.open("Home"); }
+EMSCRIPTEN_KEEPALIVE void tdt_start_scene() { app->engine.world().runPendingStarts(); }
+
+// The page has its audio context: the clips can be made from now on.
+EMSCRIPTEN_KEEPALIVE void tdt_audio_ready() { app->audio.contextReady(); }
+
+// Makes the next stretch of the clips not yet whole, an eighth of a second of sound (about a
+// millisecond of work on a slow phone); the page calls it in its idle moments. 1 while some clip
+// is still not whole.
+EMSCRIPTEN_KEEPALIVE int tdt_audio_make() { return app->audio.makeSome(SoundClips::sampleRate / 8) ? 1 : 0; }
 
 // Fetch progress and completion.
 EMSCRIPTEN_KEEPALIVE void tdt_fetch_progress(int request, double loaded, double total) {
@@ -100,7 +107,7 @@ int main() {
     app->engine.world().reportDuplicateNames(
         [](std::string_view name) { app->log.write("Two shown objects are named " + std::string(name)); });
 #endif
-    app->engine.open("Home");
+    // The home screen is built in the next task (tdt_open), when the page has started.
     tdt_start();
     return 0;
 }
