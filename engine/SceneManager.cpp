@@ -67,7 +67,19 @@ void SceneManager::prepare(std::string_view name) {
     aheadWaitsAFrame_ = true;
 }
 
+void SceneManager::keepReady(std::string_view name, int afterFrames) {
+    ready_ = std::string(name);
+    readyAfterFrames_ = afterFrames;
+}
+
 void SceneManager::buildAheadWhenReady() {
+    if (ahead_.empty() && !ready_.empty() && current_ != ready_ && !world_.sceneAhead()) {
+        if (framesShown_ < readyAfterFrames_) {
+            ++framesShown_;
+            return;
+        }
+        ahead_ = ready_;
+    }
     if (ahead_.empty() || world_.sceneAhead()) return;
     if (aheadWaitsAFrame_) {
         aheadWaitsAFrame_ = false;
@@ -143,6 +155,7 @@ bool SceneManager::replaceWith(const std::string& name) {
         return false;
     }
     current_ = name;
+    framesShown_ = 0;
     const SceneObject* ahead = world_.sceneAhead();
     if (ahead && ahead->name() == name) {
         world_.showSceneAhead();

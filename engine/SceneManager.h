@@ -49,6 +49,10 @@ public:
     // least a frame, so it never weighs on the frame that asked. Asking for another scene
     // drops the one built ahead; any load of another scene drops it too.
     void prepare(std::string_view name);
+    // Keeps the named scene built ahead whenever another scene has been on screen for the given
+    // frames and nothing else is being built ahead, so that going back to it (the home screen,
+    // from a game) only shows it.
+    void keepReady(std::string_view name, int afterFrames);
     // Starts loading the named scene in the background. Asking again for the scene already
     // loading returns the same load.
     std::shared_ptr<SceneLoad> loadAsync(std::string_view name);
@@ -78,6 +82,9 @@ private:
     std::shared_ptr<SceneLoad> background_;
     std::string ahead_;  // the scene to build ahead, or empty
     bool aheadWaitsAFrame_ = false;
+    std::string ready_;  // the scene kept built ahead while another is on screen, or empty
+    int readyAfterFrames_ = 0;
+    int framesShown_ = 0;  // frames the current scene has been on screen, up to readyAfterFrames_
     std::map<std::string, std::string, std::less<>> files_;
     std::map<std::string, std::shared_ptr<FetchRequest>, std::less<>> inFlight_;
 };

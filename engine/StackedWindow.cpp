@@ -1,8 +1,13 @@
 #include "StackedWindow.h"
 
+#include "World.h"
+
 #include "WindowStack.h"
 
-bool StackedWindow::shown() const { return !object().destroyed() && object().activeInHierarchy(); }
+bool StackedWindow::shown() const {
+    // A window of the scene built ahead is out of sight, whatever its own state.
+    return !object().destroyed() && object().activeInHierarchy() && !object().world().waitsAhead(object());
+}
 
 void StackedWindow::closeByBack() {
     if (close_)

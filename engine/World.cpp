@@ -70,6 +70,12 @@ void World::buildSceneAhead(std::string name, const std::function<void(SceneObje
     buildRoot(ahead_, std::move(name), build, false);
 }
 
+bool World::waitsAhead(const SceneObject& object) const {
+    const SceneObject* root = &object;
+    while (root->parent()) root = root->parent();
+    return ahead_ && root == ahead_.get();
+}
+
 void World::showSceneAhead() {
     if (!ahead_) return;
     scene_->destroy();

@@ -59,6 +59,8 @@ public:
     void buildSceneAhead(std::string name, const std::function<void(SceneObject&)>& build);
     // The scene built ahead, or null.
     const SceneObject* sceneAhead() const { return ahead_.get(); }
+    // Whether the object belongs to the scene built ahead, still out of sight.
+    bool waitsAhead(const SceneObject& object) const;
     // Puts the scene built ahead in place of the loaded one, which is removed at the end of the
     // frame; its start steps run before it is first drawn, as a loaded scene's do.
     void showSceneAhead();

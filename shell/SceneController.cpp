@@ -1,5 +1,6 @@
 #include "SceneController.h"
 
+#include "../engine/FrameClock.h"
 #include "../engine/SceneManager.h"
 #include "../engine/services/Device.h"
 #include "../engine/services/PreferenceStore.h"
@@ -7,8 +8,14 @@
 #include "AdServiceManager.h"
 #include "HomeController.h"
 #include "PreferenceKeys.h"
+#include "SceneNames.h"
 
-void SceneController::start() { services().device.setFullScreen(false); }
+void SceneController::start() {
+    services().device.setFullScreen(false);
+    // Half a second into a game, the home screen is built again out of sight, so that going
+    // home only shows it.
+    context().scenes.keepReady(SceneNames::home, FrameClock::framesPerSecond / 2);
+}
 
 void SceneController::SendGameChoosen(std::string_view name) {
     services().store.setString(Keys::gameChoosen, name);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "../platform/headless/HeadlessApp.h"
+#include "../engine/FrameClock.h"
 #include "../scenes/GameRegistry.h"
 
 namespace {
@@ -156,4 +157,37 @@ TEST(LaunchAheadApp, TheChosenGameWaitsOutOfSightUntilLaunchAndTheOtherChoiceRep
     EXPECT_TRUE(app.shown("panelTutorialWindow"));
     EXPECT_FALSE(app.text("textPersonnage").empty());
     EXPECT_EQ(app.view.findByName("ChooseGame6"), 0u);
+}
+
+TEST(LaunchAheadApp, HalfASecondIntoAGameTheHomeScreenWaitsOutOfSightAndGoingHomeOnlyShowsIt) {
+    for (const bool byBackKey : {false, true}) {
+        SCOPED_TRACE(byBackKey ? "the back key" : "the game's home control");
+        HeadlessApp app;
+        app.returningUser();
+        app.store.setInt("Tutorial5", 1);  // no tutorial window for the back key to close first
+        app.open();
+        app.tap("ChooseGame5");
+        app.tap("Launch");
+        ASSERT_EQ(app.scene(), "Game5");
+        app.step(FrameClock::framesPerSecond);
+        const SceneObject* ahead = app.engine().world().sceneAhead();
+        ASSERT_NE(ahead, nullptr);
+        EXPECT_EQ(ahead->name(), "Home");
+        EXPECT_EQ(app.view.findByName("ChooseGame5"), 0u);
+
+        if (byBackKey) {
+            app.pressBack();
+        } else {
+            app.tap("GoHome");
+        }
+        EXPECT_EQ(app.scene(), "Home");
+        EXPECT_EQ(&app.engine().world().sceneRoot(), ahead);
+        EXPECT_TRUE(app.shown("ChooseGame5"));
+        EXPECT_TRUE(app.hidden("PlayersMenuWindow"));
+        EXPECT_EQ(app.view.findByName("textAdverbe"), 0u);
+        // The home screen works as one built at once: the next game launches from it.
+        app.tap("ChooseGame6");
+        app.tap("Launch");
+        EXPECT_EQ(app.scene(), "Game6");
+    }
 }
