@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "DecimalText.h"
 #include "FrameClock.h"
 #include "Widget.h"
 
@@ -220,7 +221,7 @@ void World::ensureCreated(SceneObject& object, View& view) {
 }
 
 static std::string number(float value) {
-    std::string text = std::to_string(value);
+    std::string text = DecimalText::fixed(value, 6);
     text.erase(text.find_last_not_of('0') + 1);
     if (!text.empty() && text.back() == '.') text.pop_back();
     return text;
