@@ -1,10 +1,10 @@
 #pragma once
 #include <functional>
+#include <map>
 #include <memory>
 #include <typeindex>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "EngineContext.h"
@@ -112,14 +112,14 @@ private:
     std::vector<ElementId> settling_;
     void clearSettled();
     ElementId nextElement_ = 1;
-    std::unordered_map<ElementId, SceneObject*> objects_;
+    std::map<ElementId, SceneObject*> objects_;
     std::unique_ptr<SceneObject> persistent_;
     std::unique_ptr<SceneObject> scene_;
     std::vector<std::unique_ptr<SceneObject>> oldScenes_;
     std::vector<ElementId> removals_;
     std::vector<ElementId> renderQueue_;
     std::vector<Component*> pendingAwake_;
-    std::unordered_map<std::type_index, Component*> singletons_;
+    std::map<std::type_index, Component*> singletons_;
     std::function<void(std::string_view)> duplicateNameReport_;
     std::vector<Component*> components_;
     bool componentsChanged_ = true;
