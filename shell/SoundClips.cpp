@@ -6,6 +6,8 @@
 #include <numbers>
 #include <vector>
 
+#include "../engine/Trigonometry.h"
+
 namespace SoundClips {
 
 namespace {
@@ -80,7 +82,7 @@ void addNote(const Note& note, std::size_t offset, std::span<float> out) {
         double envelope = std::min(1.0, t / 0.006) * std::exp(-t * (note.soft ? 2.2 : 5.0));
         envelope *= std::min(1.0, static_cast<double>(length - i) / fade);
         const double phase = step * static_cast<double>(i);
-        const double wave = note.soft ? std::sin(phase) : std::sin(phase) * 0.8 + std::sin(2 * phase) * 0.2;
+        const double wave = note.soft ? Trigonometry::sine(phase) : Trigonometry::sine(phase) * 0.8 + Trigonometry::sine(2 * phase) * 0.2;
         out[at - offset] += static_cast<float>(wave * envelope * note.level * musicGain);
     }
 }
@@ -98,7 +100,7 @@ void renderTap(std::size_t offset, std::span<float> out) {
         // A quick upward glide, from 660 Hz to 990 Hz, that dies away.
         const double phase = 2.0 * std::numbers::pi * (660.0 * t + 330.0 * t * t / (2 * tapSeconds));
         const double envelope = std::min(1.0, t / 0.003) * std::exp(-t * 30.0) * std::min(1.0, (tapSeconds - t) / 0.01);
-        out[k] = static_cast<float>(std::sin(phase) * std::max(0.0, envelope) * 0.5);
+        out[k] = static_cast<float>(Trigonometry::sine(phase) * std::max(0.0, envelope) * 0.5);
     }
 }
 
