@@ -59,7 +59,7 @@ void World::keepAcrossLoads(SceneObject& object) {
     object.setParent(*persistent_);
 }
 
-void World::replaceScene(std::string name, const std::function<void(SceneObject&)>& build) {
+void World::replaceScene(std::string name, const Callback<void(SceneObject&)>& build) {
     scene_->destroy();
     oldScenes_.push_back(std::move(scene_));
     scene_ = std::make_unique<SceneObject>(*this, name, nullptr);

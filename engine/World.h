@@ -1,5 +1,4 @@
 #pragma once
-#include <functional>
 #include <map>
 #include <memory>
 #include <typeindex>
@@ -7,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Callback.h"
 #include "EngineContext.h"
 #include "SceneObject.h"
 #include "View.h"
@@ -36,7 +36,7 @@ public:
     SceneObject* find(std::string_view name) const;
     // Called with a name that find was asked for and that two shown objects carry. Without it
     // find stops at the first; the debug web build logs such a name, native tests fail on it.
-    void reportDuplicateNames(std::function<void(std::string_view name)> report) {
+    void reportDuplicateNames(Callback<void(std::string_view name)> report) {
         duplicateNameReport_ = std::move(report);
     }
     // The first component of type T on a shown object, persistent objects first, or null.
@@ -50,7 +50,7 @@ public:
     // Replaces the loaded scene by a new one named name, built by build. The old scene's
     // objects are removed at the end of the frame; the new one's creation hooks run once all
     // of it is built.
-    void replaceScene(std::string name, const std::function<void(SceneObject&)>& build);
+    void replaceScene(std::string name, const Callback<void(SceneObject&)>& build);
 
     // Runs one frame of the components: start steps, frame steps, then timed sequences.
     void runFrame();
@@ -120,7 +120,7 @@ private:
     std::vector<ElementId> renderQueue_;
     std::vector<Component*> pendingAwake_;
     std::map<std::type_index, Component*> singletons_;
-    std::function<void(std::string_view)> duplicateNameReport_;
+    Callback<void(std::string_view)> duplicateNameReport_;
     std::vector<Component*> components_;
     bool componentsChanged_ = true;
     int walks_ = 0;
