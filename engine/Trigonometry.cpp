@@ -1,6 +1,5 @@
 #include "Trigonometry.h"
 
-#include <array>
 #include <cmath>
 
 namespace Trigonometry {
@@ -14,64 +13,46 @@ constexpr double quarterTurnMiddle = 6.07710050630396597660e-11;
 constexpr double quarterTurnLow = 2.02226624879595063154e-21;
 constexpr double quartersPerRadian = 6.36619772367581382433e-01;
 
-// The Taylor series' coefficients (-1)^k / (first + 2k)!, k from 0: eight terms reach
-// below a double's last place on [-pi/4, pi/4].
-constexpr std::array<double, 8> series(int first) {
-    std::array<double, 8> terms{};
+// The Taylor series' coefficients (-1)^k / (first + 2k)!, k from 0: on [-pi/4, pi/4] seven
+// terms of the sine's and eight of the cosine's reach below a double's last place. A plain
+// array: in a build made for size, std::array's operator[] stays a call.
+struct Series {
+    double terms[8];
+};
+constexpr Series series(int first) {
+    Series series{};
     double factorial = 1;
     int n = 1;
-    for (std::size_t k = 0; k < terms.size(); ++k) {
-        while (n < first + 2 * static_cast<int>(k)) factorial *= ++n;
-        terms[k] = (k % 2 ? -1 : 1) / factorial;
+    for (int k = 0; k < 8; ++k) {
+        while (n < first + 2 * k) factorial *= ++n;
+        series.terms[k] = (k % 2 ? -1 : 1) / factorial;
     }
-    return terms;
+    return series;
 }
-constexpr std::array<double, 8> sineTerms = series(3), cosineTerms = series(2);
+constexpr Series sineSeries = series(3), cosineSeries = series(2);
 
-// The sum of terms[k] * y^k.
-double polynomial(const std::array<double, 8>& terms, double y) {
-    double sum = 0;
-    for (std::size_t k = terms.size(); k-- > 0;) sum = sum * y + terms[k];
-    return sum;
-}
-
-// On [-pi/4, pi/4]: x - x^3/3! + x^5/5! ... and 1 - x^2/2! + x^4/4! ...
-double sineNear(double x) { return x - x * x * x * polynomial(sineTerms, x * x); }
-double cosineNear(double x) { return 1 - x * x * polynomial(cosineTerms, x * x); }
-
-// The angle as a whole number of quarter turns (modulo 4) and what is left, within pi/4.
-struct Reduced {
-    int quarter;
-    double rest;
-};
-Reduced reduce(double radians) {
+// The sine of radians plus `shift` quarter turns, in one function with the series written out,
+// so that the music's synthesis, which asks for one a sample, stays quick in a build made for
+// size.
+double shifted(double radians, int shift) {
+    if (!std::isfinite(radians)) return radians - radians;
     const double quarters = std::floor(radians * quartersPerRadian + 0.5);
-    const double rest = ((radians - quarters * quarterTurnHigh) - quarters * quarterTurnMiddle) - quarters * quarterTurnLow;
-    return {static_cast<int>(quarters - 4 * std::floor(quarters / 4)), rest};
+    const double x = ((radians - quarters * quarterTurnHigh) - quarters * quarterTurnMiddle) - quarters * quarterTurnLow;
+    // The whole quarter turns modulo 4, exact for any double.
+    const int quarter = (static_cast<int>(quarters - 4 * std::floor(quarters / 4)) + shift) & 3;
+    const double y = x * x;
+    const double* s = sineSeries.terms;
+    const double* c = cosineSeries.terms;
+    const double value = quarter & 1
+        ? 1 - y * (c[0] + y * (c[1] + y * (c[2] + y * (c[3] + y * (c[4] + y * (c[5] + y * (c[6] + y * c[7])))))))
+        : x - x * y * (s[0] + y * (s[1] + y * (s[2] + y * (s[3] + y * (s[4] + y * (s[5] + y * s[6]))))));
+    return quarter & 2 ? -value : value;
 }
 
 }  // namespace
 
-double sine(double radians) {
-    if (!std::isfinite(radians)) return radians - radians;
-    const auto [quarter, rest] = reduce(radians);
-    switch (quarter) {
-        case 0: return sineNear(rest);
-        case 1: return cosineNear(rest);
-        case 2: return -sineNear(rest);
-        default: return -cosineNear(rest);
-    }
-}
+double sine(double radians) { return shifted(radians, 0); }
 
-double cosine(double radians) {
-    if (!std::isfinite(radians)) return radians - radians;
-    const auto [quarter, rest] = reduce(radians);
-    switch (quarter) {
-        case 0: return cosineNear(rest);
-        case 1: return -sineNear(rest);
-        case 2: return -cosineNear(rest);
-        default: return sineNear(rest);
-    }
-}
+double cosine(double radians) { return shifted(radians, 1); }
 
 }  // namespace Trigonometry
