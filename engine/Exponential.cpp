@@ -40,8 +40,7 @@ constexpr Series inverseFactorials = [] {
 }  // namespace
 
 // e^x = 2^m 2^(j/8) e^r, with x = (8m + j) ln 2 / 8 + r and |r| at most ln 2 / 16, where nine
-// terms of the series for e^r reach below a double's last place. The music's synthesis asks
-// for one a sample, so the chain of operations is kept short.
+// terms of the series for e^r reach below a double's last place.
 double of(double x) {
     if (std::isnan(x)) return x;
     // Past these e^x is below the smallest normal double, or above the largest.
