@@ -4,33 +4,40 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
-#include <vector>
 
 namespace DecimalText {
 
 namespace {
 
-// An unsigned integer of any size, 32 bits a limb, lowest limb first, no zero limb on top.
+// An unsigned integer of up to 40 limbs of 32 bits, lowest first, no zero limb on top: held in
+// place, as the numbers here are short-lived and small (a float's exact value needs at most 12
+// limbs, a read number and its divisor at most 28). A result past the capacity loses its top.
 struct BigNumber {
-    std::vector<std::uint32_t> limbs;
+    static constexpr int capacity = 40;
+    std::uint32_t limbs[capacity] = {};
+    int size = 0;
 
-    bool zero() const { return limbs.empty(); }
+    bool zero() const { return size == 0; }
+
+    void push(std::uint32_t limb) {
+        if (size < capacity) limbs[size++] = limb;
+    }
 
     // this = this * factor + add
     void multiplyAdd(std::uint32_t factor, std::uint32_t add = 0) {
         std::uint64_t carry = add;
-        for (std::uint32_t& limb : limbs) {
-            const std::uint64_t product = std::uint64_t{limb} * factor + carry;
-            limb = static_cast<std::uint32_t>(product);
+        for (int i = 0; i < size; ++i) {
+            const std::uint64_t product = std::uint64_t{limbs[i]} * factor + carry;
+            limbs[i] = static_cast<std::uint32_t>(product);
             carry = product >> 32;
         }
-        if (carry) limbs.push_back(static_cast<std::uint32_t>(carry));
+        if (carry) push(static_cast<std::uint32_t>(carry));
     }
 
     // Divides by divisor and returns the remainder.
     std::uint32_t divide(std::uint32_t divisor) {
         std::uint64_t rest = 0;
-        for (std::size_t i = limbs.size(); i-- > 0;) {
+        for (int i = size; i-- > 0;) {
             const std::uint64_t current = (rest << 32) | limbs[i];
             limbs[i] = static_cast<std::uint32_t>(current / divisor);
             rest = current % divisor;
@@ -43,21 +50,24 @@ struct BigNumber {
         if (zero() || count <= 0) return;
         if (const int part = count % 32) {
             std::uint32_t carry = 0;
-            for (std::uint32_t& limb : limbs) {
-                const std::uint32_t next = limb >> (32 - part);
-                limb = (limb << part) | carry;
+            for (int i = 0; i < size; ++i) {
+                const std::uint32_t next = limbs[i] >> (32 - part);
+                limbs[i] = (limbs[i] << part) | carry;
                 carry = next;
             }
-            if (carry) limbs.push_back(carry);
+            if (carry) push(carry);
         }
-        limbs.insert(limbs.begin(), static_cast<std::size_t>(count / 32), 0);
+        const int whole = count / 32 < capacity - size ? count / 32 : capacity - size;
+        for (int i = size; i-- > 0;) limbs[i + whole] = limbs[i];
+        for (int i = 0; i < whole; ++i) limbs[i] = 0;
+        size += whole;
     }
 
     // this -= other, where other is not larger.
     void subtract(const BigNumber& other) {
         std::uint32_t borrow = 0;
-        for (std::size_t i = 0; i < limbs.size(); ++i) {
-            const std::uint64_t take = std::uint64_t{i < other.limbs.size() ? other.limbs[i] : 0u} + borrow;
+        for (int i = 0; i < size; ++i) {
+            const std::uint64_t take = std::uint64_t{i < other.size ? other.limbs[i] : 0u} + borrow;
             borrow = limbs[i] < take;
             limbs[i] = static_cast<std::uint32_t>(limbs[i] - take);
         }
@@ -67,18 +77,18 @@ struct BigNumber {
     int bits() const {
         if (zero()) return 0;
         int top = 0;
-        for (std::uint32_t high = limbs.back(); high; high >>= 1) ++top;
-        return static_cast<int>(32 * (limbs.size() - 1)) + top;
+        for (std::uint32_t high = limbs[size - 1]; high; high >>= 1) ++top;
+        return 32 * (size - 1) + top;
     }
 
     void trim() {
-        while (!limbs.empty() && limbs.back() == 0) limbs.pop_back();
+        while (size > 0 && limbs[size - 1] == 0) --size;
     }
 };
 
 int compare(const BigNumber& a, const BigNumber& b) {
-    if (a.limbs.size() != b.limbs.size()) return a.limbs.size() < b.limbs.size() ? -1 : 1;
-    for (std::size_t i = a.limbs.size(); i-- > 0;)
+    if (a.size != b.size) return a.size < b.size ? -1 : 1;
+    for (int i = a.size; i-- > 0;)
         if (a.limbs[i] != b.limbs[i]) return a.limbs[i] < b.limbs[i] ? -1 : 1;
     return 0;
 }
@@ -97,13 +107,14 @@ struct Decimal {
 
 std::string digitsOf(BigNumber number) {
     if (number.zero()) return "0";
+    // Nine digits at a time, lowest first, then turned round.
     std::string digits;
     while (!number.zero()) {
         std::uint32_t chunk = number.divide(1000000000);
-        for (int i = 0; i < 9; ++i, chunk /= 10) digits.insert(digits.begin(), static_cast<char>('0' + chunk % 10));
+        for (int i = 0; i < 9; ++i, chunk /= 10) digits += static_cast<char>('0' + chunk % 10);
     }
-    digits.erase(0, digits.find_first_not_of('0'));
-    return digits;
+    digits.erase(digits.find_last_not_of('0') + 1);
+    return {digits.rbegin(), digits.rend()};
 }
 
 // The exact decimal value of a finite, non-negative float.
@@ -113,14 +124,34 @@ Decimal exactly(float magnitude) {
     const std::uint32_t field = (bits >> 23) & 0xff, fraction = bits & 0x7fffff;
     const std::uint32_t mantissa = field ? fraction | 0x800000 : fraction;
     const int twos = field ? static_cast<int>(field) - 150 : -149;
+    if (mantissa == 0) return {"0", 0};
+    // Most of the app's values (whole numbers, halves, quarters) are exact in 64 bits once the
+    // mantissa's trailing zeros are taken out.
+    std::uint32_t odd = mantissa;
+    int halves = -twos;
+    while (halves > 0 && odd % 2 == 0) {
+        odd /= 2;
+        --halves;
+    }
+    std::uint64_t small = odd;
+    bool fits = true;
+    if (halves > 0) {
+        for (int i = 0; i < halves && fits; ++i) fits = !__builtin_mul_overflow(small, std::uint64_t{5}, &small);
+    } else if (twos > 0) {
+        fits = twos < 40;
+        if (fits) small <<= twos;
+    }
+    if (fits) return {std::to_string(small), halves > 0 ? -halves : 0};
     BigNumber number;
     number.multiplyAdd(1, mantissa);
     if (twos >= 0) {
         number.shiftLeft(twos);
         return {digitsOf(number), 0};
     }
-    // m / 2^k is m * 5^k / 10^k.
-    for (int i = 0; i < -twos; ++i) number.multiplyAdd(5);
+    // m / 2^k is m * 5^k / 10^k; 5^13 is the largest power of 5 a limb holds.
+    int fives = -twos;
+    for (; fives >= 13; fives -= 13) number.multiplyAdd(1220703125);
+    for (; fives > 0; --fives) number.multiplyAdd(5);
     return {digitsOf(number), twos};
 }
 
@@ -180,6 +211,16 @@ float nearest(const std::string& digits, long long exponent, bool above) {
     const long long lead = static_cast<long long>(digits.size()) - 1 + exponent;
     if (lead > 38) return std::numeric_limits<float>::infinity();
     if (lead < -46) return 0;
+    // Up to seven digits and ten powers of ten, the digits and the power are exact floats, and one
+    // float operation rounds as the whole conversion must: the app's own numbers ("30", "37.5").
+    if (!above && digits.size() <= 7 && exponent >= -10 && exponent <= 10) {
+        std::uint32_t whole = 0;
+        for (char c : digits) whole = whole * 10 + static_cast<std::uint32_t>(c - '0');
+        float power = 1;
+        for (long long i = 0; i < (exponent < 0 ? -exponent : exponent); ++i) power *= 10;
+        const float value = static_cast<float>(whole);
+        return exponent < 0 ? value / power : value * power;
+    }
     BigNumber numerator, denominator;
     for (char c : digits) numerator.multiplyAdd(10, static_cast<std::uint32_t>(c - '0'));
     denominator.multiplyAdd(1, 1);
