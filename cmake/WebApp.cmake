@@ -22,11 +22,6 @@ endif()
 set(WEB_FLAGS ${WEB_OPTIMISE} -fno-exceptions)
 add_library(web_options INTERFACE)
 target_compile_options(web_options INTERFACE ${WEB_FLAGS})
-# libc++ is told to leave out what asks a std::function (or a shared_ptr) for its target's
-# type: nothing uses it, and it kept a type name and a lookup in the module for every lambda
-# stored in one, about 10 kB. The run-time type information that dynamic_cast needs stays on;
-# the parts of libc++ compiled ahead do not depend on the setting.
-target_compile_definitions(web_options INTERFACE _LIBCPP_NO_RTTI)
 target_link_options(web_options INTERFACE ${WEB_FLAGS} ${WEB_DEBUG_LINK})
 target_link_libraries(engine PUBLIC web_options)
 
