@@ -5,13 +5,15 @@
 #include <string_view>
 #include <vector>
 
+#include "Callback.h"
+
 class SceneObject;
 
 // How one scene is made: the packaged files it needs before it can show (fetched during a
 // background load) and the builder that creates its objects under the scene root.
 struct SceneDefinition {
     std::vector<std::string> assets;
-    std::function<void(SceneObject& root)> build;
+    Callback<void(SceneObject& root)> build;
 };
 
 // The scenes the app knows, by name.

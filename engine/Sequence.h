@@ -1,5 +1,5 @@
 #pragma once
-#include <functional>
+#include "Callback.h"
 
 // What a timed sequence does after a step: run again next frame, wait, or end.
 struct SequenceStep {
@@ -15,7 +15,7 @@ struct SequenceStep {
 // It belongs to the component that started it and stops with it.
 class Sequence {
 public:
-    using StepFunction = std::function<SequenceStep()>;
+    using StepFunction = Callback<SequenceStep()>;
 
     explicit Sequence(StepFunction step) : step_(std::move(step)) {}
     // Runs the first step at once.

@@ -1,6 +1,5 @@
 #pragma once
-#include <functional>
-
+#include "Callback.h"
 #include "Component.h"
 
 // Makes its object a window on the back key's stack: open while the object is shown, closed by
@@ -9,7 +8,7 @@ class StackedWindow : public Component {
 public:
     // What the back key does to the window instead of hiding it (a window's own close, which
     // tells its listeners; calling a launch off).
-    void onBack(std::function<void()> close) { close_ = std::move(close); }
+    void onBack(Callback<void()> close) { close_ = std::move(close); }
     // Keeps the window above every window opened without this flag, whatever opened first.
     void keepAbove() { keptAbove_ = true; }
     bool keptAbove() const { return keptAbove_; }
@@ -23,6 +22,6 @@ public:
     void onDestroy() override;
 
 private:
-    std::function<void()> close_;
+    Callback<void()> close_;
     bool keptAbove_ = false;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "DecimalText.h"
 #include "FrameClock.h"
 #include "Widget.h"
 
@@ -59,7 +60,7 @@ void World::keepAcrossLoads(SceneObject& object) {
     object.setParent(*persistent_);
 }
 
-void World::replaceScene(std::string name, const std::function<void(SceneObject&)>& build) {
+void World::replaceScene(std::string name, const Callback<void(SceneObject&)>& build) {
     scene_->destroy();
     oldScenes_.push_back(std::move(scene_));
     buildRoot(scene_, std::move(name), build, true);
@@ -256,7 +257,7 @@ void World::ensureCreated(SceneObject& object, View& view) {
 }
 
 static std::string number(float value) {
-    std::string text = std::to_string(value);
+    std::string text = DecimalText::fixed(value, 6);
     text.erase(text.find_last_not_of('0') + 1);
     if (!text.empty() && text.back() == '.') text.pop_back();
     return text;

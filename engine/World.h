@@ -1,12 +1,12 @@
 #pragma once
-#include <functional>
+#include <map>
 #include <memory>
 #include <typeindex>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
+#include "Callback.h"
 #include "EngineContext.h"
 #include "SceneObject.h"
 #include "View.h"
@@ -36,7 +36,7 @@ public:
     SceneObject* find(std::string_view name) const;
     // Called with a name that find was asked for and that two shown objects carry. Without it
     // find stops at the first; the debug web build logs such a name, native tests fail on it.
-    void reportDuplicateNames(std::function<void(std::string_view name)> report) {
+    void reportDuplicateNames(Callback<void(std::string_view name)> report) {
         duplicateNameReport_ = std::move(report);
     }
     // The first component of type T on a shown object, persistent objects first, or null.
@@ -50,7 +50,7 @@ public:
     // Replaces the loaded scene by a new one named name, built by build. The old scene's
     // objects are removed at the end of the frame; the new one's creation hooks run once all
     // of it is built.
-    void replaceScene(std::string name, const std::function<void(SceneObject&)>& build);
+    void replaceScene(std::string name, const Callback<void(SceneObject&)>& build);
 
     // Builds a scene ahead of its load, out of sight: its objects are made and their creation
     // hooks run, its elements are drawn off the page, its root hidden. Until it is shown,
@@ -131,7 +131,7 @@ private:
     std::vector<ElementId> settling_;
     void clearSettled();
     ElementId nextElement_ = 1;
-    std::unordered_map<ElementId, SceneObject*> objects_;
+    std::map<ElementId, SceneObject*> objects_;
     std::unique_ptr<SceneObject> persistent_;
     std::unique_ptr<SceneObject> scene_;
     std::unique_ptr<SceneObject> ahead_;
@@ -139,8 +139,8 @@ private:
     std::vector<ElementId> removals_;
     std::vector<ElementId> renderQueue_;
     std::vector<Component*> pendingAwake_;
-    std::unordered_map<std::type_index, Component*> singletons_;
-    std::function<void(std::string_view)> duplicateNameReport_;
+    std::map<std::type_index, Component*> singletons_;
+    Callback<void(std::string_view)> duplicateNameReport_;
     std::vector<Component*> components_;
     bool componentsChanged_ = true;
     int walks_ = 0;

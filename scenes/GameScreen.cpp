@@ -1,5 +1,7 @@
 #include "GameScreen.h"
 
+#include <memory>
+
 #include "../engine/SceneObject.h"
 #include "../engine/widgets/Button.h"
 #include "../engine/widgets/Image.h"
@@ -18,7 +20,7 @@
 
 using namespace SceneKit;
 
-void GameScreen::onAction(std::function<void()> run) const {
+void GameScreen::onAction(Callback<void()> run) const {
     if (!action) return;
     MusicController* sound = &music;
     action->onClick([run = std::move(run), sound] {
@@ -27,12 +29,14 @@ void GameScreen::onAction(std::function<void()> run) const {
     });
 }
 
-void GameScreen::onPoint(std::function<void(int)> addPoint) const {
+void GameScreen::onPoint(Callback<void(int)> addPoint) const {
     MusicController* sound = &music;
+    // One action for the eight point buttons.
+    const auto shared = std::make_shared<Callback<void(int)>>(std::move(addPoint));
     for (int player = 1; player <= 8; ++player)
         if (SceneObject* point = board.buttons[static_cast<std::size_t>(player - 1)])
-            point->getComponent<Button>()->onClick([addPoint, sound, player] {
-                addPoint(player);
+            point->getComponent<Button>()->onClick([shared, sound, player] {
+                (*shared)(player);
                 sound->PlaySoundEffect();
             });
 }

@@ -1,7 +1,7 @@
 #pragma once
-#include <functional>
 #include <string>
 
+#include "../engine/Callback.h"
 #include "GameDescriptor.h"
 #include "SceneKit.h"
 
@@ -34,10 +34,10 @@ struct GameScreen {
     SceneKit::ScoreBoardParts board;  // when the game has a score board
 
     // Makes the primary control call action, with the tap sound.
-    void onAction(std::function<void()> action) const;
+    void onAction(Callback<void()> action) const;
     // Makes each point button give its player (1 to 8) a point through addPoint, with the tap
     // sound.
-    void onPoint(std::function<void(int player)> addPoint) const;
+    void onPoint(Callback<void(int player)> addPoint) const;
 };
 
 GameScreen buildGameScreen(SceneObject& root, const GameEntry& entry);

@@ -28,7 +28,7 @@ Label& label(SceneObject& parent, std::string name, std::string text, std::strin
     return box(parent, std::move(name), look).addComponent<Label>(std::move(text));
 }
 
-Button& button(SceneObject& parent, std::string name, std::string_view look, std::function<void()> action) {
+Button& button(SceneObject& parent, std::string name, std::string_view look, Callback<void()> action) {
     return box(parent, std::move(name), look).addComponent<Button>(std::move(action));
 }
 
@@ -44,7 +44,7 @@ void bilingual(SceneObject& parent, LanguageManager& language, const std::string
     language.EN_Items.push_back(&english.object());
 }
 
-void followText(LanguageManager& language, Text text, std::function<void(const std::string&)> set,
+void followText(LanguageManager& language, Text text, Callback<void(const std::string&)> set,
                 std::vector<Texts::Value> values) {
     auto apply = [text, set = std::move(set), values = std::move(values)](int code) {
         set(Texts::fill(Texts::in(code, text), values));
@@ -66,7 +66,7 @@ void accessibleName(Widget& widget, LanguageManager& language, Text name, std::v
 }
 
 Button& iconButton(SceneObject& parent, std::string name, std::string_view look, std::string_view picture,
-                   LanguageManager& language, Text spokenName, std::function<void()> action) {
+                   LanguageManager& language, Text spokenName, Callback<void()> action) {
     Button& control = button(parent, name, look, std::move(action));
     control.object().addClass("icon-button");
     box(control.object(), name + "Icon", "icon").addComponent<Image>(std::string(picture));

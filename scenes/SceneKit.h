@@ -1,10 +1,10 @@
 #pragma once
 #include <array>
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "../engine/Callback.h"
 #include "texts/Texts.h"
 
 class Button;
@@ -23,7 +23,7 @@ SceneObject& box(SceneObject& parent, std::string name, std::string_view look);
 // A label.
 Label& label(SceneObject& parent, std::string name, std::string text, std::string_view look = {});
 // A button that calls action when tapped.
-Button& button(SceneObject& parent, std::string name, std::string_view look, std::function<void()> action);
+Button& button(SceneObject& parent, std::string name, std::string_view look, Callback<void()> action);
 // Two labels, name + "FR" and name + "EN", holding the text's two languages, shown by language.
 void bilingual(SceneObject& parent, LanguageManager& language, const std::string& name, Text text,
                std::string_view look = {}, int heading = 0);
@@ -31,13 +31,13 @@ void bilingual(SceneObject& parent, LanguageManager& language, const std::string
 Label& bilingualText(SceneObject& parent, LanguageManager& language, std::string name, Text text,
                      std::string_view look = {});
 // Calls set with the text, its placeholders filled, in the language applied, now and at every change.
-void followText(LanguageManager& language, Text text, std::function<void(const std::string&)> set,
+void followText(LanguageManager& language, Text text, Callback<void(const std::string&)> set,
                 std::vector<Texts::Value> values = {});
 // A name read out for the widget, in the language applied.
 void accessibleName(Widget& widget, LanguageManager& language, Text name, std::vector<Texts::Value> values = {});
 // An icon button: a picture and a spoken name.
 Button& iconButton(SceneObject& parent, std::string name, std::string_view look, std::string_view picture,
-                   LanguageManager& language, Text spokenName, std::function<void()> action);
+                   LanguageManager& language, Text spokenName, Callback<void()> action);
 // A window over the scene: a holder named name that stays shown and carries the ModalWindow,
 // and the window itself, name + "Window", hidden until opened, with a title (its accessible
 // name) and a close control name + "Close". Content goes in body(window).

@@ -1,8 +1,7 @@
 #include "SoundControls.h"
 
-#include <functional>
-
 #include "../engine/AudioSource.h"
+#include "../engine/Callback.h"
 #include "../engine/SceneObject.h"
 #include "../engine/StackedWindow.h"
 #include "../engine/View.h"
@@ -36,14 +35,14 @@ namespace {
 // the panel and reaches nothing else.
 class OutsideTap : public Widget {
 public:
-    explicit OutsideTap(std::function<void()> tapped) : tapped_(std::move(tapped)) {}
+    explicit OutsideTap(Callback<void()> tapped) : tapped_(std::move(tapped)) {}
     void mount(View& view, ElementId id, std::string_view) override { view.listen(id, EventType::Tap); }
     void handle(const ViewEvent& event) override {
         if (event.type == EventType::Tap && tapped_) tapped_();
     }
 
 private:
-    std::function<void()> tapped_;
+    Callback<void()> tapped_;
 };
 
 }  // namespace

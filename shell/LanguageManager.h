@@ -1,7 +1,7 @@
 #pragma once
-#include <functional>
 #include <vector>
 
+#include "../engine/Callback.h"
 #include "../engine/Component.h"
 
 // The French/English switch of a scene with fixed texts in both languages: shows the objects
@@ -18,8 +18,8 @@ public:
     void SetLanguage(int language);
     // Called with the code after every applied change, for texts that are not separate
     // objects (such as the placeholder of a field).
-    void onApplied(std::function<void(int)> listener) { listeners_.push_back(std::move(listener)); }
+    void onApplied(Callback<void(int)> listener) { listeners_.push_back(std::move(listener)); }
 
 private:
-    std::vector<std::function<void(int)>> listeners_;
+    std::vector<Callback<void(int)>> listeners_;
 };

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <numbers>
 #include <vector>
+
+#include "../engine/Exponential.h"
+#include "../engine/Trigonometry.h"
 
 namespace SoundClips {
 
@@ -65,7 +67,8 @@ const std::vector<Note>& score() {
     return notes;
 }
 
-double frequency(int midiNote) { return 440.0 * std::pow(2.0, (midiNote - 69) / 12.0); }
+// 440 Hz times 2^((midiNote - 69) / 12).
+double frequency(int midiNote) { return 440.0 * Exponential::of((midiNote - 69) / 12.0 * std::numbers::ln2); }
 
 // Adds the part of a note that falls in out, which starts at sample offset of the clip.
 void addNote(const Note& note, std::size_t offset, std::span<float> out) {
@@ -74,13 +77,18 @@ void addNote(const Note& note, std::size_t offset, std::span<float> out) {
     const std::size_t from = std::max(begin, offset), to = std::min(begin + length, offset + out.size());
     const double step = 2.0 * std::numbers::pi * frequency(note.midi) / sampleRate;
     const double fade = 0.02 * sampleRate;
-    for (std::size_t at = from; at < to; ++at) {
+    if (from >= to) return;
+    // The fall e^(-rate t), from its value at the stretch's first sample, one factor a sample.
+    const double rate = note.soft ? 2.2 : 5.0;
+    double fall = Exponential::of(-rate * static_cast<double>(from - begin) / sampleRate);
+    const double fallPerSample = Exponential::of(-rate / sampleRate);
+    for (std::size_t at = from; at < to; ++at, fall *= fallPerSample) {
         const std::size_t i = at - begin;
         const double t = static_cast<double>(i) / sampleRate;
-        double envelope = std::min(1.0, t / 0.006) * std::exp(-t * (note.soft ? 2.2 : 5.0));
+        double envelope = std::min(1.0, t / 0.006) * fall;
         envelope *= std::min(1.0, static_cast<double>(length - i) / fade);
         const double phase = step * static_cast<double>(i);
-        const double wave = note.soft ? std::sin(phase) : std::sin(phase) * 0.8 + std::sin(2 * phase) * 0.2;
+        const double wave = note.soft ? Trigonometry::sine(phase) : Trigonometry::sine(phase) * 0.8 + Trigonometry::sine(2 * phase) * 0.2;
         out[at - offset] += static_cast<float>(wave * envelope * note.level * musicGain);
     }
 }
@@ -97,8 +105,8 @@ void renderTap(std::size_t offset, std::span<float> out) {
         const double t = static_cast<double>(offset + k) / sampleRate;
         // A quick upward glide, from 660 Hz to 990 Hz, that dies away.
         const double phase = 2.0 * std::numbers::pi * (660.0 * t + 330.0 * t * t / (2 * tapSeconds));
-        const double envelope = std::min(1.0, t / 0.003) * std::exp(-t * 30.0) * std::min(1.0, (tapSeconds - t) / 0.01);
-        out[k] = static_cast<float>(std::sin(phase) * std::max(0.0, envelope) * 0.5);
+        const double envelope = std::min(1.0, t / 0.003) * Exponential::of(-t * 30.0) * std::min(1.0, (tapSeconds - t) / 0.01);
+        out[k] = static_cast<float>(Trigonometry::sine(phase) * std::max(0.0, envelope) * 0.5);
     }
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -40,6 +42,18 @@ TEST(TaggedValue, AValueIsTheWholeTextAfterItsTag) {
     }
     EXPECT_EQ(TaggedValue::toInt("i:-12"), -12);
     EXPECT_EQ(TaggedValue::toInt("i:007"), 7);
+}
+
+// An int's whole range reads back, and one past either end reads as nothing.
+TEST(TaggedValue, IntegersReadToTheEdgesOfTheRange) {
+    constexpr long long lowest = std::numeric_limits<int>::min(), highest = std::numeric_limits<int>::max();
+    EXPECT_EQ(TaggedValue::toInt("i:" + std::to_string(highest)), highest);
+    EXPECT_EQ(TaggedValue::toInt("i:" + std::to_string(lowest)), lowest);
+    EXPECT_EQ(TaggedValue::toInt("i:-0"), 0);
+    for (long long outside : {highest + 1, lowest - 1, highest * 10}) {
+        SCOPED_TRACE(outside);
+        EXPECT_FALSE(TaggedValue::toInt("i:" + std::to_string(outside)).has_value());
+    }
 }
 
 TEST(MemoryStore, AbsentOrOtherTypeReadsAsZero) {

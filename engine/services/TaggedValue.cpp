@@ -1,20 +1,16 @@
 #include "TaggedValue.h"
 
-#include <cerrno>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <limits>
+
+#include "../DecimalText.h"
 
 namespace TaggedValue {
 
 std::string ofInt(int value) { return "i:" + std::to_string(value); }
 
-std::string ofFloat(float value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "f:%.9g", static_cast<double>(value));
-    return text;
-}
+// Nine significant digits read back as the same float.
+std::string ofFloat(float value) { return "f:" + DecimalText::general(value, 9); }
 
 std::string ofString(std::string_view value) { return "s:" + std::string(value); }
 
@@ -64,17 +60,23 @@ bool isDecimalNumber(std::string_view text) {
 std::optional<int> toInt(std::string_view text) {
     auto value = payload(text, 'i');
     if (!value || !isDecimalInteger(*value)) return std::nullopt;
-    errno = 0;
-    const long number = std::strtol(value->c_str(), nullptr, 10);
-    if (errno != 0 || number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max())
-        return std::nullopt;
-    return static_cast<int>(number);
+    std::string_view digits = *value;
+    const bool negative = digits.front() == '-';
+    if (negative) digits.remove_prefix(1);
+    // Accumulated as a negative number, whose range reaches the smallest int.
+    long long number = 0;
+    for (char c : digits) {
+        number = number * 10 - (c - '0');
+        if (number < std::numeric_limits<int>::min()) return std::nullopt;
+    }
+    if (!negative && number < -std::numeric_limits<int>::max()) return std::nullopt;
+    return static_cast<int>(negative ? number : -number);
 }
 
 std::optional<float> toFloat(std::string_view text) {
     auto value = payload(text, 'f');
     if (!value || !isDecimalNumber(*value)) return std::nullopt;
-    const float number = std::strtof(value->c_str(), nullptr);
+    const float number = DecimalText::read(*value).value;
     if (!std::isfinite(number)) return std::nullopt;
     return number;
 }

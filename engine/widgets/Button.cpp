@@ -16,7 +16,7 @@ void Button::setExpanded(bool open) {
     changed();
 }
 
-void Button::onPointerEnter(std::function<void()> action) {
+void Button::onPointerEnter(Callback<void()> action) {
     onPointerEnter_ = std::move(action);
     changed();
 }

@@ -1,21 +1,21 @@
 #pragma once
-#include <functional>
 #include <string>
 #include <string_view>
 
+#include "../Callback.h"
 #include "../Widget.h"
 
 // A control that calls its action when tapped, while it is selectable.
 class Button : public Widget {
 public:
-    explicit Button(std::function<void()> onClick = {}) : onClick_(std::move(onClick)) {}
+    explicit Button(Callback<void()> onClick = {}) : onClick_(std::move(onClick)) {}
 
     // Sets what a tap does.
-    void onClick(std::function<void()> action) { onClick_ = std::move(action); }
+    void onClick(Callback<void()> action) { onClick_ = std::move(action); }
     // Calls the action as a tap would, if the button is selectable.
     void click();
     // Sets what the pointer coming over the button does.
-    void onPointerEnter(std::function<void()> action);
+    void onPointerEnter(Callback<void()> action);
     // The selectable flag: an unselectable button ignores taps and looks disabled.
     bool interactable() const { return interactable_; }
     void setInteractable(bool on);
@@ -29,8 +29,8 @@ public:
     void handle(const ViewEvent& event) override;
 
 private:
-    std::function<void()> onClick_;
-    std::function<void()> onPointerEnter_;
+    Callback<void()> onClick_;
+    Callback<void()> onPointerEnter_;
     bool interactable_ = true;
     int expanded_ = -1;  // -1 until set: the control opens nothing
     bool listensForPointer_ = false;

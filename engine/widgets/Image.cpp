@@ -1,7 +1,6 @@
 #include "Image.h"
 
-#include <cstdio>
-
+#include "../DecimalText.h"
 #include "CssColour.h"
 
 void Image::setSprite(std::string_view sprite) {
@@ -39,9 +38,7 @@ void Image::render(View& view, ElementId id) {
             view.setStyle(id, "--picture", "url(\"" + sprite_ + "\")");
     }
     if (colourChanged_) {
-        char alpha[16];
-        std::snprintf(alpha, sizeof alpha, "%.3g", static_cast<double>(colour_.a));
-        view.setStyle(id, "opacity", alpha);
+        view.setStyle(id, "opacity", DecimalText::general(colour_.a, 3));
         view.setStyle(id, "--tint", cssColour({colour_.r, colour_.g, colour_.b, 1}));
     }
     spriteChanged_ = colourChanged_ = false;

@@ -1,8 +1,8 @@
 #pragma once
-#include <functional>
 #include <string>
 #include <string_view>
 
+#include "../Callback.h"
 #include "../Widget.h"
 
 // A one-line text field. Its text is kept exactly as typed.
@@ -16,9 +16,9 @@ public:
     // Text shown while the field is empty.
     void setPlaceholder(std::string_view placeholder);
     // Called with the field after every edit.
-    void onValueChanged(std::function<void(InputField&)> listener) { onValueChanged_ = std::move(listener); }
+    void onValueChanged(Callback<void(InputField&)> listener) { onValueChanged_ = std::move(listener); }
     // Called with the field when editing ends.
-    void onEndEdit(std::function<void(InputField&)> listener) { onEndEdit_ = std::move(listener); }
+    void onEndEdit(Callback<void(InputField&)> listener) { onEndEdit_ = std::move(listener); }
     // Masks the text as a password field does (for a secret once typed).
     void setMasked(bool masked);
     // Applies an edit as the user's typing would.
@@ -38,6 +38,6 @@ private:
     bool placeholderChanged_ = true;
     bool masked_ = false;
     bool maskChanged_ = false;
-    std::function<void(InputField&)> onValueChanged_;
-    std::function<void(InputField&)> onEndEdit_;
+    Callback<void(InputField&)> onValueChanged_;
+    Callback<void(InputField&)> onEndEdit_;
 };

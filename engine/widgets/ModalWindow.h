@@ -1,7 +1,7 @@
 #pragma once
-#include <functional>
 #include <vector>
 
+#include "../Callback.h"
 #include "../Widget.h"
 
 class Button;
@@ -26,10 +26,10 @@ public:
     // Makes a button close the window.
     void setCloseControl(Button& button);
     // Called every time the window closes, whatever closed it.
-    void onClosed(std::function<void()> listener) { closed_.push_back(std::move(listener)); }
+    void onClosed(Callback<void()> listener) { closed_.push_back(std::move(listener)); }
 
 private:
     SceneObject* window_ = nullptr;
     Dialog* dialog_ = nullptr;
-    std::vector<std::function<void()>> closed_;
+    std::vector<Callback<void()>> closed_;
 };

@@ -2,14 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <string>
 
-static std::string format(float value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%g", static_cast<double>(value));
-    return text;
-}
+#include "../DecimalText.h"
+
+// Six significant digits, as "%g" writes them.
+static std::string format(float value) { return DecimalText::general(value, 6); }
 
 float Slider::constrain(float value) const {
     if (!std::isfinite(value)) return value_;
@@ -47,9 +45,8 @@ void Slider::render(View& view, ElementId id) {
 
 void Slider::handle(const ViewEvent& event) {
     if (event.type != EventType::Input) return;
-    char* end = nullptr;
-    const float value = std::strtof(event.value.c_str(), &end);
-    if (end == event.value.c_str()) return;
+    const auto [value, length] = DecimalText::read(event.value);
+    if (length == 0) return;
     // The page already shows what the user set; only a constrained value is written back.
     shownValue_ = event.value;
     setValue(value);

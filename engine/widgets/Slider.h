@@ -1,6 +1,5 @@
 #pragma once
-#include <functional>
-
+#include "../Callback.h"
 #include "../Widget.h"
 
 // A horizontal value selector between a minimum and a maximum, in whole steps if asked.
@@ -14,7 +13,7 @@ public:
     // Sets the value without telling the listener.
     void setValueWithoutNotify(float value);
     // Called with the slider after every change of value.
-    void onValueChanged(std::function<void(Slider&)> listener) { listener_ = std::move(listener); }
+    void onValueChanged(Callback<void(Slider&)> listener) { listener_ = std::move(listener); }
     float minValue() const { return min_; }
     float maxValue() const { return max_; }
 
@@ -31,6 +30,6 @@ private:
     float min_, max_;
     bool wholeNumbers_;
     float value_;
-    std::function<void(Slider&)> listener_;
+    Callback<void(Slider&)> listener_;
     std::string shownValue_;
 };

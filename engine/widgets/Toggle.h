@@ -1,6 +1,5 @@
 #pragma once
-#include <functional>
-
+#include "../Callback.h"
 #include "../Widget.h"
 
 // An on/off switch.
@@ -14,7 +13,7 @@ public:
     // Sets the state without telling the listener.
     void setIsOnWithoutNotify(bool on);
     // Called with the new state after every change.
-    void onValueChanged(std::function<void(bool)> listener) { listener_ = std::move(listener); }
+    void onValueChanged(Callback<void(bool)> listener) { listener_ = std::move(listener); }
 
     const char* elementTag() const override { return "button"; }
     int tagPriority() const override { return 2; }
@@ -24,5 +23,5 @@ public:
 
 private:
     bool on_;
-    std::function<void(bool)> listener_;
+    Callback<void(bool)> listener_;
 };

@@ -1,10 +1,10 @@
 #include "AiguilleController.h"
 
-#include <cmath>
 #include <numbers>
 
 #include "../../engine/FrameClock.h"
 #include "../../engine/SceneObject.h"
+#include "../../engine/Trigonometry.h"
 #include "../../engine/services/RandomSource.h"
 #include "../../players/ScoreManager.h"
 #include "../Timer.h"
@@ -24,7 +24,7 @@ float AiguilleController::quaternionZ(float clockwiseDegrees) {
     // The turn about the axis through the screen, counterclockwise positive, is the opposite of
     // the clockwise rotation the page draws; z is the sine of half of it.
     const double radians = -static_cast<double>(clockwiseDegrees) * std::numbers::pi / 180.0;
-    return static_cast<float>(std::sin(radians / 2));
+    return static_cast<float>(Trigonometry::sine(radians / 2));
 }
 
 void AiguilleController::update() {

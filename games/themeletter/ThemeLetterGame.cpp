@@ -1,8 +1,8 @@
-#include <cmath>
 #include <numbers>
 #include <string>
 
 #include "../../engine/SceneObject.h"
+#include "../../engine/Trigonometry.h"
 #include "../../engine/widgets/Button.h"
 #include "../../engine/widgets/Image.h"
 #include "../../engine/widgets/Label.h"
@@ -42,8 +42,8 @@ void buildBoard(SceneObject& parent, PlayerManagerGame2& board, TourManagerGame2
         for (int player = 1; player <= count; ++player) {
             const double angle = (player - 1) * 2 * std::numbers::pi / count;
             SceneObject& marker = box(block, std::to_string(player), "marker");
-            marker.setPosition({static_cast<float>(markerRadius * std::sin(angle)),
-                                static_cast<float>(-markerRadius * std::cos(angle))});
+            marker.setPosition({static_cast<float>(markerRadius * Trigonometry::sine(angle)),
+                                static_cast<float>(-markerRadius * Trigonometry::cosine(angle))});
             label(marker, "numberPlayer", std::to_string(player), "marker-number");
             names.names[entry][static_cast<std::size_t>(player - 1)] = &label(marker, "namePlayer", "", "marker-name");
         }

@@ -1,11 +1,11 @@
 #include "TourManagerGame2.h"
 
 #include <charconv>
-#include <cmath>
 #include <limits>
 #include <numbers>
 
 #include "../../engine/SceneObject.h"
+#include "../../engine/Trigonometry.h"
 #include "../../engine/widgets/Label.h"
 #include "../../players/PlayerRoster.h"
 #include "PlayerManagerGame2.h"
@@ -18,7 +18,7 @@ Vec2 boardPosition(const SceneObject& object) {
     Vec2 at = object.position();
     for (const SceneObject* parent = object.parent(); parent; parent = parent->parent()) {
         const double radians = static_cast<double>(parent->rotation()) * std::numbers::pi / 180.0;
-        const auto cos = static_cast<float>(std::cos(radians)), sin = static_cast<float>(std::sin(radians));
+        const auto cos = static_cast<float>(Trigonometry::cosine(radians)), sin = static_cast<float>(Trigonometry::sine(radians));
         // A clockwise turn on a screen whose y axis points down.
         at = {at.x * cos - at.y * sin + parent->position().x, at.x * sin + at.y * cos + parent->position().y};
     }

@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# Measures what each game's code adds to the web module: builds app.wasm once as it is, once
+# with each game's registry row turned into a "coming soon" tile (so link-time optimisation
+# drops the game's code), and once with no game at all (the shared part: engine, shell,
+# players, platform and the text tables). Prints a table of raw and gzip bytes.
+# Usage: tools/measure-game-sizes.sh [WORK_DIR]   (default /tmp/tdt-game-sizes)
+# Needs the native build's tools (scripts/build.sh native, or any earlier build).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source_dir=$PWD
+work=${1:-/tmp/tdt-game-sizes}
+tools="$source_dir/build/native/tools"
+[ -x "$tools/make_texts" ] || { echo "Build the native tools first: scripts/build.sh native" >&2; exit 1; }
+export NODE_PATH=/usr/share/nodejs
+mkdir -p "$work"
+
+# One copy of the sources (committed and changed files), built once; each variant then
+# rewrites the registry and builds again, which compiles that one file and links.
+tree="$work/src"
+rm -rf "$tree" && mkdir -p "$tree"
+git ls-files -z --cached --others --exclude-standard ':!node_modules' | tar --null -T - -cf - | tar -xf - -C "$tree"
+registry="$tree/scenes/GameRegistry.cpp"
+cp "$registry" "$work/GameRegistry.cpp"
+emcmake cmake -S "$tree" -B "$work/build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTDT_NATIVE_TOOLS="$tools" >/dev/null 2>&1
+
+# Builds the module without the games whose numbers are given; prints its raw and gzip bytes.
+build_without() {
+    cp "$work/GameRegistry.cpp" "$registry"
+    for number in "$@"; do
+        sed -i -E "s/^( *\{$number, game\($number\),.*), &[A-Za-z]+Game\(\)\}/\1, nullptr}/" "$registry"
+        grep -qE "^ *\{$number, game\($number\),.*nullptr\}" "$registry" ||
+            { echo "Game $number's registry row not found" >&2; exit 1; }
+    done
+    cmake --build "$work/build" --target app >/dev/null
+    local wasm="$work/build/site/app.wasm"
+    echo "$(wc -c < "$wasm") $(gzip -9 -c "$wasm" | wc -c)"
+}
+
+sizes=$(build_without)
+read -r whole_raw whole_gzip <<< "$sizes"
+printf '%-28s %10s %10s\n' "part" "raw bytes" "gzip bytes"
+printf '%-28s %10d %10d\n' "whole module" "$whole_raw" "$whole_gzip"
+own_raw=0 own_gzip=0
+for number in $(seq 1 14); do
+    sizes=$(build_without "$number")
+    read -r raw gzip <<< "$sizes"
+    printf '%-28s %10d %10d\n' "game $number" $((whole_raw - raw)) $((whole_gzip - gzip))
+    own_raw=$((own_raw + whole_raw - raw)) own_gzip=$((own_gzip + whole_gzip - gzip))
+done
+sizes=$(build_without $(seq 1 14))
+read -r shared_raw shared_gzip <<< "$sizes"
+games_raw=$((whole_raw - shared_raw)) games_gzip=$((whole_gzip - shared_gzip))
+# What several games use (the draw pile, the content loader, the turn-and-card controller)
+# goes only when the last of them goes.
+printf '%-28s %10d %10d\n' "code games share" $((games_raw - own_raw)) $((games_gzip - own_gzip))
+printf '%-28s %10d %10d\n' "all fourteen games" "$games_raw" "$games_gzip"
+printf '%-28s %10d %10d\n' "shared part (no game)" "$shared_raw" "$shared_gzip"
