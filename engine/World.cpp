@@ -66,7 +66,7 @@ void World::replaceScene(std::string name, const Callback<void(SceneObject&)>& b
     buildRoot(scene_, std::move(name), build, true);
 }
 
-void World::buildSceneAhead(std::string name, const std::function<void(SceneObject&)>& build) {
+void World::buildSceneAhead(std::string name, const Callback<void(SceneObject&)>& build) {
     dropSceneAhead();
     buildRoot(ahead_, std::move(name), build, false);
 }
@@ -94,7 +94,7 @@ void World::dropSceneAhead() {
 }
 
 void World::buildRoot(std::unique_ptr<SceneObject>& root, std::string name,
-                      const std::function<void(SceneObject&)>& build, bool shown) {
+                      const Callback<void(SceneObject&)>& build, bool shown) {
     // In place before it is built: creation hooks may look up the scene they are in.
     root = std::make_unique<SceneObject>(*this, std::move(name), nullptr);
     root->addClass("scene");

@@ -56,7 +56,7 @@ public:
     // hooks run, its elements are drawn off the page, its root hidden. Until it is shown,
     // nothing of it starts, steps, takes page events or is found by name or type. Replaces any
     // scene built ahead before.
-    void buildSceneAhead(std::string name, const std::function<void(SceneObject&)>& build);
+    void buildSceneAhead(std::string name, const Callback<void(SceneObject&)>& build);
     // The scene built ahead, or null.
     const SceneObject* sceneAhead() const { return ahead_.get(); }
     // Whether the object belongs to the scene built ahead, still out of sight.
@@ -121,7 +121,7 @@ private:
     void ensureCreated(SceneObject& object, View& view);
     void draw(SceneObject& object, View& view);
     void buildRoot(std::unique_ptr<SceneObject>& root, std::string name,
-                   const std::function<void(SceneObject&)>& build, bool shown);
+                   const Callback<void(SceneObject&)>& build, bool shown);
     // The root of a scene built ahead, whose element stays off the page until it is shown.
     bool offPage(const SceneObject& object) const { return &object == ahead_.get(); }
     struct Walk;
