@@ -45,4 +45,7 @@ struct ViewEvent {
     ElementId element = 0;
     EventType type = EventType::Tap;
     std::string value;  // form value for Input and Change events
+    // A tap the page held while the module started: its control was on screen when the player
+    // touched it, so the guard against taps on controls that have just appeared lets it pass.
+    bool held = false;
 };

@@ -187,7 +187,7 @@ bool World::tapGuarded(const SceneObject& object) const {
 void World::dispatch(const ViewEvent& event) {
     SceneObject* object = objectForElement(event.element);
     if (!object || object->destroyed()) return;
-    if (event.type == EventType::Tap && tapGuarded(*object)) return;
+    if (event.type == EventType::Tap && !event.held && tapGuarded(*object)) return;
     const bool shown = object->activeInHierarchy();
     // Copy the list first: a handler may add components to its own object.
     const std::vector<Widget*> widgets = object->widgets();

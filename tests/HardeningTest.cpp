@@ -57,16 +57,20 @@ TEST(EventsBeforeStart, AnEventOnAnObjectShownByTheEventBeforeItReachesAStartedC
 }
 
 // The second touch of a double touch, 40 to 120 ms after the first, never acts on the control
-// the first one revealed in the same spot; a tap once the control has settled does.
+// the first one revealed in the same spot; a tap once the control has settled does. So does a
+// tap the page held while the module started: the player saw the control when touching it
+// (the page's own players menu), even though the module shows it only now.
 TEST(TapGuard, AControlThatHasJustAppearedIgnoresTapsForAMoment) {
     struct Case {
         const char* name;
         std::uint64_t afterFrames;
         bool acts;
+        bool held = false;
     };
     // 60 frames a second: 40, 80 and 120 ms, then the guard's own length.
     for (const Case& c : {Case{"40 ms", 2, false}, {"80 ms", 5, false}, {"120 ms", 7, false},
-                          {"settled", World::tapGuardFrames, true}}) {
+                          {"settled", World::tapGuardFrames, true}, {"same frame", 0, false},
+                          {"held by the page, same frame", 0, true, true}}) {
         SCOPED_TRACE(c.name);
         int uses = 0;
         SceneRegistry scenes;
@@ -79,8 +83,8 @@ TEST(TapGuard, AControlThatHasJustAppearedIgnoresTapsForAMoment) {
         HeadlessApp app(std::move(scenes));
         app.open("A");
         app.engine().post({app.view.findByName("Open"), EventType::Tap, ""});
-        app.step(static_cast<int>(c.afterFrames));
-        app.engine().post({app.view.findByName("Use"), EventType::Tap, ""});
+        if (c.afterFrames > 0) app.step(static_cast<int>(c.afterFrames));
+        app.engine().post({app.view.findByName("Use"), EventType::Tap, "", c.held});
         app.step();
         EXPECT_EQ(uses, c.acts ? 1 : 0);
     }

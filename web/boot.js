@@ -210,6 +210,7 @@ var tdtPage = (function () {
         touched: menu ? touched : [],
         edited: menu ? edited : [],
         window: menu ? { dialog: menu.window, opener: menu.opener } : null,
+        menuTap: menu ? menu.tap : -1, // where in held the tile's tap that opened the menu stands
       };
       held = [];
       menu = null;

@@ -12,6 +12,7 @@ mergeInto(LibraryManager.library, {
     dropping: false, // history.back() is under way to drop that entry
     wantCatch: false, // what the engine asked for last
     started: false, // the module has taken the screen over and hears the page's events
+    replaying: false, // the taps the page held while the module started are being replayed
     dead: false, // the module aborted: nothing calls into it any more
     build: '@TDT_BUILD@', // stamped by the build; the page carries the same one
     prerendered: null, // element id -> element of the page's home screen, until taken over
@@ -79,7 +80,7 @@ mergeInto(LibraryManager.library, {
       // Until the take-over is done, the page (boot.js) holds the taps and they are replayed in order.
       if (!TDT.started) return;
       TDT.call(function () {
-        TDT.withString(value, function (pointer, size) { _tdt_event(id, type, pointer, size); });
+        TDT.withString(value, function (pointer, size) { _tdt_event(id, type, pointer, size, TDT.replaying ? 1 : 0); });
       });
     },
 
@@ -444,13 +445,21 @@ mergeInto(LibraryManager.library, {
       // The page held the taps until now, the start-up's tasks included.
       var handover = TDT.fromPage ? tdtPage.takeOver() : { held: [], touched: [], edited: [], window: null };
       if (handover.window) TDT.openWindows = [handover.window];
-      handover.held.forEach(function (id) {
+      // The tile's tap opens the menu, the names typed in it follow, then whatever was tapped
+      // after them (Launch), in the order the player did it.
+      var held = handover.held;
+      var menuOpened = handover.menuTap >= 0 ? handover.menuTap + 1 : held.length;
+      var replay = function (id) {
         var element = TDT.elements.get(id);
         if (element && element.isConnected) element.click();
-      });
+      };
+      TDT.replaying = true;
+      held.slice(0, menuOpened).forEach(replay);
       handover.edited.forEach(function (field) {
         if (field.isConnected) field.dispatchEvent(new Event('input'));
       });
+      held.slice(menuOpened).forEach(replay);
+      TDT.replaying = false;
       if ('serviceWorker' in navigator && location.protocol !== 'file:') {
         setTimeout(function () {
           navigator.serviceWorker.register('sw.js').then(TDT.watchForUpdates, function () {});

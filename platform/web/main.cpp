@@ -66,9 +66,10 @@ EMSCRIPTEN_KEEPALIVE const std::uint8_t* tdt_frame(double nowMs) {
 // Size in bytes of the changes returned by the last tdt_frame.
 EMSCRIPTEN_KEEPALIVE std::uint32_t tdt_frame_size() { return static_cast<std::uint32_t>(app->view.buffer().size()); }
 
-// Queues a page event for the next frame; its value is size bytes of UTF-8 at value.
-EMSCRIPTEN_KEEPALIVE void tdt_event(std::uint32_t element, int type, const char* value, std::uint32_t size) {
-    app->engine.post({element, static_cast<EventType>(type), value ? std::string(value, size) : std::string()});
+// Queues a page event for the next frame; its value is size bytes of UTF-8 at value; held says
+// the page held it while the module started.
+EMSCRIPTEN_KEEPALIVE void tdt_event(std::uint32_t element, int type, const char* value, std::uint32_t size, int held) {
+    app->engine.post({element, static_cast<EventType>(type), value ? std::string(value, size) : std::string(), held != 0});
 }
 
 // Queues a press of the back key: Escape, or the phone's back button, which popped the app's

@@ -51,6 +51,7 @@ const EARLY_MENUS = [
     stored: { NumberOfPlayers: 'i:3', Player1: 's:Alice', Player2: 's:<b>Bob', Player3: 's:Chloé' },
     count: 3,
     names: ['Alice', '<b>Bob', 'Chloé'],
+    launchEarly: true, // Launch too is tapped before the module is up
   },
   {
     name: 'a damaged store',
@@ -89,6 +90,15 @@ test('A tap on a tile before the module is up opens the players menu at once, an
           new MutationObserver(() => { if (window_.hidden) window.tdtMenuHidden++; })
             .observe(window_, { attributes: true, attributeFilter: ['hidden'] });
         });
+        if (menu.launchEarly) {
+          await shown(page, 'Launch').tap();
+          release();
+          // The module opens the game from the held taps, the typed name saved first.
+          await waitVisible(page, 'textAdverbe');
+          assert.equal(await page.evaluate(() => localStorage.getItem('tdt:Player2')), 's:Zoé');
+          watch.assertClean();
+          return;
+        }
         release();
         await moduleUp(page);
         await page.waitForFunction(() => localStorage.getItem('tdt:Player2') === 's:Zoé');
