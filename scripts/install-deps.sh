@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what building and testing need on Debian, skipping what is already there:
-# the compilers and build tools, GoogleTest, emscripten, Chromium for the browser tests, the
+# the compilers and build tools, GoogleTest, emscripten and binaryen (which splits the games' code
+# into a module of its own), Chromium for the browser tests, the
 # spell checker's library and its French and British English dictionaries (the content check
 # spells every text and looks every word of the definition game up), the French grammar
 # checker a writer can run (tools/grammar-check.sh), and the npm packages pinned by
@@ -18,6 +19,7 @@ need_command g++ g++
 need_command cmake cmake
 need_command ninja ninja-build
 need_command emcc emscripten
+need_command wasm-split binaryen
 need_command node nodejs
 need_command npm npm
 need_command chromium chromium
