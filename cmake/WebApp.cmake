@@ -55,7 +55,9 @@ target_link_options(app PRIVATE
   -sMALLOC=emmalloc
   -sEXPORTED_FUNCTIONS=_main,_malloc,_free
   -sEXPORTED_RUNTIME_METHODS=[]
-  -sINCOMING_MODULE_JS_API=[]
+  # pre.js hands the games' module's loader to the split module's placeholders (unused when
+  # the build keeps one module).
+  "-sINCOMING_MODULE_JS_API=[loadSplitModule]"
   -sTEXTDECODER=2)
 
 # The release module comes in two: app.wasm holds the engine, the shell, the home screen and the
@@ -79,7 +81,7 @@ if(NOT CMAKE_BUILD_TYPE STREQUAL "Debug")
        ${CMAKE_SOURCE_DIR}/players/PlayerManager.h)
   set(SPLIT_TOOL ${CMAKE_SOURCE_DIR}/tools/games_split_list.mjs)
   set(WHOLE_MODULE ${SITE_DIR}/app.wasm.orig)
-  target_link_options(app PRIVATE -sSPLIT_MODULE=1 --profiling-funcs "-sINCOMING_MODULE_JS_API=[loadSplitModule]")
+  target_link_options(app PRIVATE -sSPLIT_MODULE=1 --profiling-funcs)
   set_property(TARGET app APPEND PROPERTY LINK_DEPENDS "${SPLIT_TOOL};${GAME_ONLY_HEADERS}")
   add_custom_command(TARGET app POST_BUILD
     COMMAND ${WASM_DIS} ${WHOLE_MODULE} -o ${CMAKE_BINARY_DIR}/app.wat
