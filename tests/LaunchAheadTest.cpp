@@ -4,22 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "../platform/headless/HeadlessApp.h"
 #include "../engine/FrameClock.h"
+#include "../platform/headless/HeadlessApp.h"
 #include "../scenes/GameRegistry.h"
+#include "LifecycleProbe.h"
 
 namespace {
-
-// Records every lifecycle call of the scene it is in.
-struct Probe : Component {
-    Probe(std::vector<std::string>& journal, std::string tag) : journal(journal), tag(std::move(tag)) {}
-    void awake() override { journal.push_back(tag + ".awake"); }
-    void start() override { journal.push_back(tag + ".start"); }
-    void update() override { journal.push_back(tag + ".update"); }
-    void onDestroy() override { journal.push_back(tag + ".destroy"); }
-    std::vector<std::string>& journal;
-    std::string tag;
-};
 
 // A home scene and two games, each game with one packaged file and a probe.
 struct LaunchAhead : ::testing::Test {

@@ -9,19 +9,9 @@
 #include "../engine/widgets/Button.h"
 #include "../engine/widgets/Label.h"
 #include "../platform/headless/HeadlessApp.h"
+#include "LifecycleProbe.h"
 
 namespace {
-
-// Records every lifecycle call into a shared journal.
-struct Probe : Component {
-    Probe(std::vector<std::string>& journal, std::string tag) : journal(journal), tag(std::move(tag)) {}
-    void awake() override { journal.push_back(tag + ".awake"); }
-    void start() override { journal.push_back(tag + ".start"); }
-    void update() override { journal.push_back(tag + ".update"); }
-    void onDestroy() override { journal.push_back(tag + ".destroy"); }
-    std::vector<std::string>& journal;
-    std::string tag;
-};
 
 struct SceneTree : ::testing::Test {
     std::vector<std::string> journal;
