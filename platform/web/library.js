@@ -585,9 +585,12 @@ mergeInto(LibraryManager.library, {
 
   tdt_set_page_language__deps: ['$TDT'],
   tdt_set_page_language: function (code, size) {
-    // Changing the page's language restyles the whole page: only when it changes.
+    // Changing the page's language restyles the whole page: only when it changes, and in the
+    // task after the frame whose texts it changes, so that the two costs never add up in one.
     var lang = TDT.read(code, size);
-    if (document.documentElement.lang !== lang) document.documentElement.lang = lang;
+    setTimeout(function () {
+      if (document.documentElement.lang !== lang) document.documentElement.lang = lang;
+    }, 0);
   },
 
   tdt_catch_back__deps: ['$TDT'],
