@@ -23,7 +23,8 @@
 //     frame, without waiting for the module), and once the page takes taps, from the tap to the
 //     frame showing the players menu;
 //   - Launch, from the tap to the frame in which the game's card has its text;
-//   - the game's back control to the home screen, and the language switch there and back;
+//   - the game's back control to the home screen, a second after the card (the players read it
+//     first), and the language switch there and back;
 //   - the longest task after the first paint in each phase: start-up, the first tap, Launch,
 //     the scene change home and the language switch.
 // Then the bytes: the first load, the whole offline cache (the service worker's list) and the
@@ -46,6 +47,7 @@ import { PHONE, REPO_ROOT, WAIT_MS, launchPhone, returningUser } from '../tests/
 
 const CPU_SLOWDOWN = 4;
 const QUIET_MS = 300; // start-up is over once the page has been up and silent this long
+const IN_GAME_MS = 1000; // a visit stays this long in the game before its back control is tapped
 const LIMIT_MS = Number(process.env.BENCH_LIMIT_MS) || 480_000;
 setTimeout(() => { console.error(`benchmark: gave up after ${LIMIT_MS} ms`); process.exit(1); }, LIMIT_MS).unref();
 
@@ -260,6 +262,9 @@ async function appVisit(context, url, notes) {
   const menu = await answered('menu', `${NAMES.menu} after tapping ${NAMES.tile}`);
   await p.tapWhenStill(NAMES.launch);
   const card = await answered('card', `${NAMES.card} to have text after tapping ${NAMES.launch}`);
+  // The players read their card before anyone goes home: a second in the game, whose tasks
+  // (the home screen built again out of sight among them) count in the launch's phase.
+  await sleep(IN_GAME_MS);
   await p.tapWhenStill(NAMES.home);
   const home = await answered('home', `${NAMES.tile} after tapping ${NAMES.home}`);
   await p.tapWhenStill(NAMES.english);
