@@ -192,26 +192,23 @@ var tdtPage = (function () {
   return {
     // Puts every template still waiting in place, in the stored language.
     placeAll: placeAll,
-    // Stops looking after the screen and hands over what happened meanwhile: the taps held,
-    // the elements the early menu changed (the module's first frame leaves them as they are),
-    // the fields the players changed, and the open window with what had the focus before it.
-    // What the early menu holds now, while the page still holds the taps: the module's first
-    // frame leaves these elements as they are.
+    // What the early menu holds now, while the page still holds the taps: the elements it
+    // changed (the module's first frame leaves them as they are) and the open window with what
+    // had the focus before it.
     peek: function () {
       return { touched: menu ? touched : [], window: menu ? { dialog: menu.window, opener: menu.opener } : null };
     },
+    // Stops looking after the screen and hands over what happened meanwhile: the taps held, the
+    // fields the players changed and the open window.
     takeOver: function () {
       document.removeEventListener('click', tapped, true);
       document.removeEventListener('input', typed, true);
       document.removeEventListener('keydown', escaped, true);
       placeAll();
-      var state = {
-        held: held,
-        touched: menu ? touched : [],
-        edited: menu ? edited : [],
-        window: menu ? { dialog: menu.window, opener: menu.opener } : null,
-        menuTap: menu ? menu.tap : -1, // where in held the tile's tap that opened the menu stands
-      };
+      var state = this.peek();
+      state.held = held;
+      state.edited = menu ? edited : [];
+      state.menuTap = menu ? menu.tap : -1; // where in held the tile's tap that opened the menu stands
       held = [];
       menu = null;
       return state;

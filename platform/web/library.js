@@ -443,7 +443,7 @@ mergeInto(LibraryManager.library, {
       TDT.early = null;
       TDT.followWindows();
       // The page held the taps until now, the start-up's tasks included.
-      var handover = TDT.fromPage ? tdtPage.takeOver() : { held: [], touched: [], edited: [], window: null };
+      var handover = TDT.fromPage ? tdtPage.takeOver() : { held: [], edited: [], window: null, menuTap: -1 };
       if (handover.window) TDT.openWindows = [handover.window];
       // The tile's tap opens the menu, the names typed in it follow, then whatever was tapped
       // after them (Launch), in the order the player did it.
