@@ -6,7 +6,7 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
-import { SITE_DIR, byName, tap, waitForText, waitVisible, withPhone } from './harness.js';
+import { SITE_DIR, WAIT_MS, byName, tap, waitForText, waitVisible, withPhone } from './harness.js';
 
 const GAMES_MODULE = 'app.games.wasm';
 const HANG_GUARD = { timeout: 120_000 };
@@ -53,11 +53,18 @@ test("The games' module: not fetched for the home screen, fetched by a tile, in 
 );
 
 test("The games' module: a game launched before it arrives opens once it has", { ...HANG_GUARD, skip: !split && 'the build keeps one module' }, () =>
-  withPhone('games-module-late', async ({ page, app, watch }) => {
+  withPhone('games-module-late', async ({ page, context, app, watch }) => {
     const seen = watchGamesModule(page);
     let release;
     const held = new Promise((resolve) => { release = resolve; });
-    await page.route(`**/${GAMES_MODULE}`, async (route) => {
+    let pageRequestHeld;
+    const pageRequestArrived = new Promise((resolve) => { pageRequestHeld = resolve; });
+    // Held for the whole phone, not just the page: the service worker's install fetches the
+    // module too, and once it has it cached and controls the page, it answers the page's
+    // request itself. Held here, its install waits, so the page's own request is the one
+    // that brings the module.
+    await context.route(`**/${GAMES_MODULE}`, async (route) => {
+      if (!route.request().serviceWorker()) pageRequestHeld();
       await held;
       await route.continue();
     });
@@ -65,6 +72,13 @@ test("The games' module: a game launched before it arrives opens once it has", {
     await waitVisible(page, 'ChooseGame3');
     await tap(page, 'ChooseGame3');
     await waitVisible(page, 'PlayersMenuWindow');
+    let timer;
+    await Promise.race([
+      pageRequestArrived,
+      new Promise((_, reject) => {
+        timer = setTimeout(() => reject(new Error("the tile's request for the games' module never reached the network")), WAIT_MS);
+      }),
+    ]).finally(() => clearTimeout(timer));
     await tap(page, 'Launch');
     // The loading window stands while the module is held back.
     await waitVisible(page, 'loadingWindows');
