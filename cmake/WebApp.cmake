@@ -66,10 +66,10 @@ target_link_options(app PRIVATE
 # linker's output keeps function names (--profiling-funcs) so that tools/games_split_list.mjs can
 # choose the functions by the headers of the code that only runs in a game; wasm-split writes
 # both modules without them. The debug build stays whole.
+find_program(NODE NAMES node nodejs REQUIRED)
 if(NOT CMAKE_BUILD_TYPE STREQUAL "Debug")
   find_program(WASM_DIS wasm-dis REQUIRED)
   find_program(WASM_SPLIT wasm-split REQUIRED)
-  find_program(NODE NAMES node nodejs REQUIRED)
   file(GLOB GAME_ONLY_HEADERS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/games/*.h ${CMAKE_SOURCE_DIR}/games/*/*.h)
   list(APPEND GAME_ONLY_HEADERS
        ${CMAKE_SOURCE_DIR}/scenes/GameScreen.h
@@ -121,8 +121,12 @@ add_custom_command(
           -P ${CMAKE_SOURCE_DIR}/cmake/FinishSite.cmake
   COMMAND ${CMAKE_COMMAND} -DSITE_DIR=${SITE_DIR} -DTEMPLATE=${CMAKE_SOURCE_DIR}/web/sw.js.in
           -P ${CMAKE_SOURCE_DIR}/cmake/StampServiceWorker.cmake
+  # A script the oldest supported engine cannot parse fails the build.
+  COMMAND ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs ${NODE} ${CMAKE_SOURCE_DIR}/tools/check_script_floor.mjs
+          ${SITE_DIR}/app.js ${SITE_DIR}/boot.js ${SITE_DIR}/sw.js
   COMMAND ${CMAKE_COMMAND} -E touch ${CMAKE_BINARY_DIR}/site.stamp
   DEPENDS ${WEB_FILES} ${CONTENT_FILES} ${WORD_FILES} app ${TDT_NATIVE_TOOLS}/pack_content ${TDT_NATIVE_TOOLS}/prerender_home
           ${CMAKE_SOURCE_DIR}/cmake/FinishSite.cmake ${CMAKE_SOURCE_DIR}/cmake/StampServiceWorker.cmake
+          ${CMAKE_SOURCE_DIR}/tools/check_script_floor.mjs
   COMMENT "Writing the site folder")
 add_custom_target(site ALL DEPENDS ${CMAKE_BINARY_DIR}/site.stamp)

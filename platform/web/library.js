@@ -21,7 +21,10 @@ mergeInto(LibraryManager.library, {
 
     wellFormed: function (text) {
       if (typeof text.toWellFormed === 'function') return text.toWellFormed();
-      return text.replace(/[\uD800-\uDBFF](?![\uDC00-\uDFFF])|(?<![\uD800-\uDBFF])[\uDC00-\uDFFF]/g, '\uFFFD');
+      // A pair is kept whole; a surrogate left alone becomes U+FFFD.
+      return text.replace(/[\uD800-\uDBFF][\uDC00-\uDFFF]|[\uD800-\uDFFF]/g, function (unit) {
+        return unit.length === 2 ? unit : '\uFFFD';
+      });
     },
 
     // A string of the module's memory, given by its address and byte length (never ended by
