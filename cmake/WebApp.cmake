@@ -57,7 +57,7 @@ target_link_options(app PRIVATE
   -sEXPORTED_RUNTIME_METHODS=[]
   # pre.js hands the games' module's loader to the split module's placeholders (unused when
   # the build keeps one module).
-  "-sINCOMING_MODULE_JS_API=[loadSplitModule]"
+  "-sINCOMING_MODULE_JS_API=[loadSplitModule,instantiateWasm]"
   -sTEXTDECODER=2)
 
 # The release module comes in two: app.wasm holds the engine, the shell, the home screen and the

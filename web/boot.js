@@ -92,6 +92,79 @@ var tdtPage = (function () {
     return typeof value.toWellFormed === 'function' ? value.toWellFormed() : value;
   }
 
+  // ---- The module, fetched from here so that every engine fetches it once (a preload is not
+  // reused by every engine's loader), and as early as the page allows.
+  var module = null;
+  function fetchModule() {
+    if (!module && typeof fetch === 'function') module = fetch('app.wasm', { credentials: 'same-origin' });
+    return module;
+  }
+  fetchModule();
+
+  // ---- The watchdog: a page whose module cannot start says so instead of standing there dead.
+  // It looks out for app.js failing to load or to parse, the module failing to compile or
+  // instantiate, and a take-over that never comes: some time after the page has loaded, counted
+  // only while the page is in sight and started afresh by each sign of life.
+  var STALL_SECONDS = 15;
+  var started = false;
+  var failed = false;
+  var quiet = 0; // seconds in sight without a sign of life, once the page has loaded
+
+  // The oldest engines the app supports run WebAssembly under the page's policy (they know
+  // 'wasm-unsafe-eval'); an engine that refuses the smallest module is older than that.
+  function tooOld() {
+    try {
+      new WebAssembly.Module(new Uint8Array([0, 97, 115, 109, 1, 0, 0, 0]));
+      return false;
+    } catch (error) {
+      return true;
+    }
+  }
+
+  function cannotStart() {
+    if (started || failed) return;
+    failed = true;
+    var words = texts();
+    var language = english ? 1 : 0;
+    var old = tooOld();
+    var notice = document.createElement('div');
+    notice.id = 'start-notice';
+    notice.className = 'crash';
+    notice.setAttribute('role', 'alertdialog');
+    notice.setAttribute('aria-labelledby', 'start-notice-text');
+    var text = document.createElement('p');
+    text.id = 'start-notice-text';
+    text.textContent = words ? words[old ? 'startTooOld' : 'startFailed'][language] : '';
+    notice.appendChild(text);
+    if (!old) {
+      var reload = document.createElement('button');
+      reload.type = 'button';
+      reload.className = 'crash-reload';
+      reload.textContent = words ? words.startReload[language] : '';
+      reload.addEventListener('click', function () { location.reload(); });
+      notice.appendChild(reload);
+    }
+    else notice.tabIndex = -1;
+    document.body.appendChild(notice);
+    var app = document.getElementById('app');
+    if (app) app.setAttribute('inert', '');
+    (reload || notice).focus();
+  }
+
+  window.addEventListener('error', function (event) {
+    var target = event.target;
+    var script = target && target.tagName === 'SCRIPT' ? target.src : event.filename;
+    if (script && /\/app\.js([?#]|$)/.test(script)) cannotStart();
+  }, true);
+
+  function countQuiet() {
+    if (started || failed) return;
+    if (!document.hidden) quiet++;
+    if (quiet >= STALL_SECONDS) cannotStart();
+    else setTimeout(countQuiet, 1000);
+  }
+  window.addEventListener('load', function () { setTimeout(countQuiet, 1000); });
+
   // ---- The players menu opened before the module is up.
   var held = []; // data-tdt of each control tapped, in order
   var touched = []; // the elements the early menu changed
@@ -190,6 +263,22 @@ var tdtPage = (function () {
   document.addEventListener('keydown', escaped, true);
 
   return {
+    // The module's response, fetched as the page was read (or again, if that one was used).
+    module: function () {
+      var response = fetchModule();
+      module = null;
+      return response;
+    },
+    // The module is on its way (its script runs, its code arrived): the watchdog waits afresh.
+    alive: function () {
+      quiet = 0;
+    },
+    // The module has taken the screen over: the watchdog stands down.
+    started: function () {
+      started = true;
+    },
+    // The module cannot start: the page says so.
+    cannotStart: cannotStart,
     // Puts every template still waiting in place, in the stored language.
     placeAll: placeAll,
     // What the early menu holds now, while the page still holds the taps: the elements it

@@ -61,6 +61,9 @@ std::string prerenderedHome(std::string& problem) {
 }
 
 std::string prerenderedTexts() {
-    return "{\"playersCount\": [" + jsonString(Texts::french(Text::players_count)) + ", " +
-           jsonString(Texts::english(Text::players_count)) + "]}";
+    const auto both = [](const char* name, Text key) {
+        return "\"" + std::string(name) + "\": [" + jsonString(Texts::french(key)) + ", " + jsonString(Texts::english(key)) + "]";
+    };
+    return "{" + both("playersCount", Text::players_count) + ", " + both("startFailed", Text::start_failed) + ", " +
+           both("startTooOld", Text::start_too_old) + ", " + both("startReload", Text::start_reload) + "}";
 }

@@ -463,6 +463,7 @@ mergeInto(LibraryManager.library, {
       });
       held.slice(menuOpened).forEach(replay);
       TDT.replaying = false;
+      if (typeof tdtPage === 'object') tdtPage.started();
       if ('serviceWorker' in navigator && location.protocol !== 'file:') {
         setTimeout(function () {
           navigator.serviceWorker.register('sw.js').then(TDT.watchForUpdates, function () {});
