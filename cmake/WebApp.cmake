@@ -127,6 +127,7 @@ add_custom_command(
   COMMAND ${CMAKE_COMMAND} -E touch ${CMAKE_BINARY_DIR}/site.stamp
   DEPENDS ${WEB_FILES} ${CONTENT_FILES} ${WORD_FILES} app ${TDT_NATIVE_TOOLS}/pack_content ${TDT_NATIVE_TOOLS}/prerender_home
           ${CMAKE_SOURCE_DIR}/cmake/FinishSite.cmake ${CMAKE_SOURCE_DIR}/cmake/StampServiceWorker.cmake
+          ${CMAKE_SOURCE_DIR}/cmake/BuildId.cmake
           ${CMAKE_SOURCE_DIR}/tools/check_script_floor.mjs
   COMMENT "Writing the site folder")
 add_custom_target(site ALL DEPENDS ${CMAKE_BINARY_DIR}/site.stamp)

@@ -125,20 +125,31 @@ bool SceneManager::endOfFrame() {
         background_.reset();
         const SceneDefinition* definition = registry_.find(pending_);
         if (definition && !filesHere(*definition)) {
-            loadAsync(pending_);
+            loadAsync(pending_)->opensAnyway_ = true;
             return false;
         }
         return replaceWith(pending_);
     }
     if (background_ && backgroundArrived()) {
-        // A file that failed to arrive is missing from the scene, which opens all the same and
-        // says so where it needs the file.
         std::shared_ptr<SceneLoad> load = std::move(background_);
+        // A launch waits for its files: one that got no answer stops it, and the launcher offers
+        // to try again. Otherwise (and for a load at once) a file that failed is missing from the
+        // scene, which opens all the same and says so where it needs the file.
+        if (!load->opensAnyway_ && downloadFailed(*load)) {
+            load->failed_ = true;
+            return false;
+        }
         const bool replaced = replaceWith(load->name_);
         load->done_ = true;
         return replaced;
     }
     buildAheadWhenReady();
+    return false;
+}
+
+bool SceneManager::downloadFailed(const SceneLoad& load) {
+    for (const auto& request : load.requests_)
+        if (request->unreachable) return true;
     return false;
 }
 

@@ -19,6 +19,10 @@ public:
     double progress() const;
     // True once the scene has replaced the previous one.
     bool isDone() const { return done_; }
+    // True once the load has stopped because a file got no answer (offline, a cut connection);
+    // the scene never opens. Asking for the scene again fetches the missing files again. A file
+    // that was answered without its content (missing from the site) does not stop it.
+    bool failed() const { return failed_; }
     // The scene being loaded.
     const std::string& sceneName() const { return name_; }
 
@@ -27,6 +31,8 @@ private:
     std::string name_;
     std::vector<std::shared_ptr<FetchRequest>> requests_;
     bool done_ = false;
+    bool failed_ = false;
+    bool opensAnyway_ = false;  // a load at once: the scene opens without the files that failed
 };
 
 // Loads scenes by name, at once (at the end of the current frame) or in the background.
@@ -54,7 +60,8 @@ public:
     // from a game) only shows it.
     void keepReady(std::string_view name, int afterFrames);
     // Starts loading the named scene in the background. Asking again for the scene already
-    // loading returns the same load.
+    // loading returns the same load. A file that gets no answer stops the load
+    // (SceneLoad::failed).
     std::shared_ptr<SceneLoad> loadAsync(std::string_view name);
     // Calls off the background load under way, if any; its scene never opens.
     void cancelBackgroundLoad() { background_.reset(); }
@@ -68,6 +75,7 @@ private:
     bool replaceWith(const std::string& name);
     bool filesHere(const SceneDefinition& definition) const;
     bool backgroundArrived() const;
+    static bool downloadFailed(const SceneLoad& load);
     std::shared_ptr<FetchRequest> request(const std::string& path);
     void keepArrivedFiles();
     void buildAheadWhenReady();

@@ -2,6 +2,7 @@
 
 #include "../engine/SceneObject.h"
 #include "../engine/StackedWindow.h"
+#include "../engine/widgets/Alert.h"
 #include "../engine/widgets/Animation.h"
 #include "../engine/widgets/Button.h"
 #include "../engine/widgets/Dialog.h"
@@ -76,13 +77,23 @@ void buildLoadingWindow(SceneObject& root, SceneController& launcher, LanguageMa
     SceneObject& window = box(root, "loadingWindows", "loading-window");
     window.setActive(false);
     SceneObject& card = box(window, "loadingCard", "loading-card");
-    SceneObject& hourglass = box(card, "hourglass", "hourglass");
+    SceneObject& progress = box(card, "loadingProgress", "loading-progress");
+    SceneObject& hourglass = box(progress, "hourglass", "hourglass");
     hourglass.addComponent<Image>("img/hourglass.webp");
     hourglass.addComponent<Animation>("spin");
     hourglass.addComponent<SandClockAnimation>();
-    bilingual(card, language, "loadingText", Text::loading, "loading-text");
-    launcher.loadingBar = &box(card, "loadingBar", "loading-bar").addComponent<LoadingBar>();
+    bilingual(progress, language, "loadingText", Text::loading, "loading-text");
+    launcher.loadingBar = &box(progress, "loadingBar", "loading-bar").addComponent<LoadingBar>();
     accessibleName(*launcher.loadingBar, language, Text::loading);
+    // A download that failed says so, read out at once, and offers to try again.
+    SceneObject& failed = box(card, "loadingFailed", "loading-failed");
+    failed.setActive(false);
+    failed.addComponent<Alert>();
+    bilingual(failed, language, "textLoadingFailed", Text::download_failed, "loading-failed-text");
+    Button& retry = button(failed, "RetryLaunch", "primary", [&launcher] { launcher.retryLaunch(); });
+    bilingual(retry.object(), language, "retryCaption", Text::download_retry);
+    launcher.loadingProgress = &progress;
+    launcher.loadingFailed = &failed;
     launcher.loadingWindows = &window;
     // The back key calls the launch off.
     window.addComponent<StackedWindow>().onBack([&launcher] { launcher.cancelLaunch(); });

@@ -27,6 +27,7 @@ void SceneController::SendGameChoosen(std::string_view name) {
 void SceneController::GoToGameChoosen(bool enableAsynchronously) {
     if (enableAsynchronously) {
         if (loadingWindows) loadingWindows->setActive(true);
+        if (!launching()) showFailure(false);
         launchInBackground();
     } else {
         context().scenes.load(services().store.getString(Keys::gameChoosen));
@@ -40,13 +41,24 @@ void SceneController::GoToSceneByName(std::string_view name) {
     context().scenes.load(name);
 }
 
-bool SceneController::launching() const { return operation && !operation->isDone(); }
+bool SceneController::launching() const { return operation && !operation->isDone() && !operation->failed(); }
 
 void SceneController::cancelLaunch() {
     stopAllSequences();
     context().scenes.cancelBackgroundLoad();
     operation.reset();
     if (loadingWindows) loadingWindows->setActive(false);
+}
+
+void SceneController::retryLaunch() {
+    if (launching()) return;
+    showFailure(false);
+    launchInBackground();
+}
+
+void SceneController::showFailure(bool failed) {
+    if (loadingProgress) loadingProgress->setActive(!failed);
+    if (loadingFailed) loadingFailed->setActive(failed);
 }
 
 void SceneController::launchInBackground() {
@@ -57,6 +69,11 @@ void SceneController::launchInBackground() {
         if (!begun) {
             begun = true;
             operation = context().scenes.loadAsync(services().store.getString(Keys::gameChoosen));
+        }
+        if (operation->failed()) {
+            // The game's files could not be downloaded: the window says so and offers a retry.
+            showFailure(true);
+            return SequenceStep::done();
         }
         if (operation->isDone()) {
             // Still here once the load is over: the recorded scene does not exist. Give the

@@ -13,6 +13,8 @@ class SceneController : public Component {
 public:
     LoadingBar* loadingBar = nullptr;       // set in the scene: the bar inside the loading window
     SceneObject* loadingWindows = nullptr;  // set in the scene: hidden until a background launch
+    SceneObject* loadingProgress = nullptr;  // set in the scene: the hourglass, the caption and the bar
+    SceneObject* loadingFailed = nullptr;    // set in the scene: the download's failure and its retry
 
     // Switches full-screen mode off.
     void start() override;
@@ -24,9 +26,12 @@ public:
     void GoToSceneByName(std::string_view name);
     // Calls a background launch off and hides the loading window (the back key, through it).
     void cancelLaunch();
+    // Launches the recorded game again after its files could not be downloaded.
+    void retryLaunch();
 
 private:
     bool launching() const;
     void launchInBackground();
+    void showFailure(bool failed);
     std::shared_ptr<SceneLoad> operation;
 };

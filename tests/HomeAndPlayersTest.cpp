@@ -3,6 +3,7 @@
 #include <string>
 
 #include "../platform/headless/HeadlessApp.h"
+#include "texts/Texts.h"
 
 namespace {
 
@@ -151,6 +152,49 @@ TEST_F(PlayersMenu, BackgroundLaunchShowsTheLoadingWindowAndFollowsTheLoad) {
     EXPECT_EQ(app.scene(), "Game5");
     EXPECT_FALSE(app.view.findByName("loadingWindows"));  // gone with the home screen
     EXPECT_TRUE(app.shown("textAdverbe"));
+}
+
+TEST_F(PlayersMenu, ALaunchWhoseFilesGetNoAnswerSaysSoAndItsRetryOpensTheGameOnceTheyCome) {
+    app.fetcher.offline = true;
+    openMenu();
+    app.tap("Launch");
+    app.step(2);
+    EXPECT_EQ(app.scene(), "Home");
+    EXPECT_TRUE(app.shown("loadingWindows"));
+    EXPECT_TRUE(app.shown("textLoadingFailedFR"));
+    EXPECT_EQ(app.text("textLoadingFailedFR"), Texts::french(Text::download_failed));
+    EXPECT_TRUE(app.hidden("loadingBar"));
+
+    // Still offline: the retry fails the same way, and asks for the files again.
+    const std::size_t asked = app.fetcher.requested.size();
+    app.tap("RetryLaunch");
+    app.step(2);
+    EXPECT_GT(app.fetcher.requested.size(), asked);
+    EXPECT_TRUE(app.shown("RetryLaunch"));
+
+    app.fetcher.offline = false;
+    app.tap("RetryLaunch");
+    app.step(2);
+    EXPECT_EQ(app.scene(), "Game5");
+    EXPECT_TRUE(app.shown("textAdverbe"));
+}
+
+TEST_F(PlayersMenu, BackOnAFailedLaunchClosesItAndTheNextLaunchStartsAfresh) {
+    app.fetcher.offline = true;
+    openMenu();
+    app.tap("Launch");
+    app.step(2);
+    ASSERT_TRUE(app.shown("RetryLaunch"));
+    app.pressBack();
+    EXPECT_TRUE(app.hidden("loadingWindows"));
+    app.fetcher.offline = false;
+    app.fetcher.hold = true;
+    app.tap("Launch");
+    EXPECT_TRUE(app.hidden("loadingFailed"));
+    EXPECT_TRUE(app.shown("loadingBar"));
+    app.fetcher.advance(1);
+    app.step(2);
+    EXPECT_EQ(app.scene(), "Game5");
 }
 
 TEST_F(PlayersMenu, LaunchOfAMissingSceneGivesTheHomeScreenBack) {

@@ -10,6 +10,7 @@ struct FetchRequest {
     std::size_t total = 0;   // expected size, 0 while unknown
     bool finished = false;   // true once the fetch has succeeded or failed
     bool ok = false;         // true when the whole file arrived
+    bool unreachable = false;  // true when no answer came (offline, a cut connection): asking again may help
     std::string body;        // the file, once finished and ok
 
     // Progress from 0 to 1; a finished request counts as complete, and more bytes than the

@@ -40,6 +40,8 @@ std::shared_ptr<FetchRequest> MemoryFetcher::fetch(std::string_view path) {
     request->total = file == files.end() ? 0 : file->second.size();
     if (hold)
         open_.emplace_back(std::string(path), request);
+    else if (offline)
+        request->unreachable = request->finished = true;
     else if (file != files.end()) {
         request->loaded = request->total;
         request->body = file->second;
@@ -53,7 +55,8 @@ std::shared_ptr<FetchRequest> MemoryFetcher::fetch(std::string_view path) {
 void MemoryFetcher::advance(double fraction) {
     for (auto& [path, request] : open_) {
         auto file = files.find(path);
-        if (file == files.end()) {
+        if (offline || file == files.end()) {
+            request->unreachable = offline;
             request->finished = true;
             continue;
         }

@@ -77,8 +77,10 @@ public:
 class MemoryFetcher : public Fetcher {
 public:
     std::shared_ptr<FetchRequest> fetch(std::string_view path) override;
-    // Files the fetcher can deliver; any other path fails.
+    // Files the fetcher can deliver; any other path is answered without its file.
     std::map<std::string, std::string, std::less<>> files;
+    // While true, no request gets an answer, as offline (FetchRequest::unreachable).
+    bool offline = false;
     // While true, requests stay open until advanced.
     bool hold = false;
     // Delivers the given fraction of every open request, finishing those that reach 1.

@@ -113,11 +113,12 @@ void WebFetcher::progress(int id, double loaded, double total) {
     }
 }
 
-void WebFetcher::finish(int id, bool ok, const char* body, std::size_t size) {
+void WebFetcher::finish(int id, bool ok, bool unreachable, const char* body, std::size_t size) {
     auto it = open_.find(id);
     if (it == open_.end()) return;
     FetchRequest& request = *it->second;
     request.ok = ok;
+    request.unreachable = unreachable;
     if (ok && body) request.body.assign(body, size);
     request.loaded = request.total = ok ? size : request.loaded;
     request.finished = true;

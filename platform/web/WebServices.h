@@ -80,7 +80,7 @@ public:
     // Progress reported by the page.
     void progress(int request, double loaded, double total);
     // Completion reported by the page; the body is copied.
-    void finish(int request, bool ok, const char* body, std::size_t size);
+    void finish(int request, bool ok, bool unreachable, const char* body, std::size_t size);
 
 private:
     std::map<int, std::shared_ptr<FetchRequest>> open_;

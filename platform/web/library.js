@@ -259,6 +259,27 @@ mergeInto(LibraryManager.library, {
       });
     },
 
+    // The files a game fetches after start-up (the games' module, its lists and picture) must
+    // be of the page's own build. Each request names the build; a service worker of a newer
+    // build, which has replaced this page's files, answers with this status instead of its own
+    // file, and the page reloads into the new build before it asks for more. Every stored value
+    // is already in storage, and a game in progress has all it needs, so nothing is lost.
+    otherBuild: 409,
+    ofThisBuild: function (url) {
+      return url + (url.indexOf('?') === -1 ? '?' : '&') + 'build=' + TDT.build;
+    },
+    fetchOfThisBuild: function (url) {
+      return fetch(TDT.ofThisBuild(url)).then(function (response) {
+        if (response.status === TDT.otherBuild) TDT.buildGone();
+        return response;
+      });
+    },
+    buildGone: function () {
+      if (TDT.reloading) return;
+      TDT.reloading = true;
+      location.reload();
+    },
+
     // The window on top takes the focus when it opens, keeps Tab inside it, and gives the focus
     // back to what had it when it closes. Windows are the page's dialogs; the top one is the
     // last shown in the page's order, which is the order they stack in. Whether an element
@@ -583,6 +604,12 @@ mergeInto(LibraryManager.library, {
   tdt_take_update__deps: ['$TDT'],
   tdt_take_update: function () {
     if (!TDT.waitingWorker) return;
+    // Another tab has already let it take over: this page's build is gone, and a reload brings
+    // the new one.
+    if (TDT.waitingWorker === navigator.serviceWorker.controller) {
+      TDT.buildGone();
+      return;
+    }
     TDT.takingUpdate = true;
     TDT.waitingWorker.postMessage('take-over');
   },
@@ -618,7 +645,7 @@ mergeInto(LibraryManager.library, {
     load: function () {
       if (!TDTGames.split) return Promise.resolve();
       if (!TDTGames.ready) {
-        TDTGames.ready = fetch(TDTGames.file)
+        TDTGames.ready = TDT.fetchOfThisBuild(TDTGames.file)
           .then(function (response) {
             if (!response.ok) throw new Error(String(response.status));
             return response.arrayBuffer();
@@ -628,8 +655,11 @@ mergeInto(LibraryManager.library, {
             TDTGames.compiled = compiled;
             TDTGames.place();
           })
-          // Without it (offline before it was ever kept) a game's first call loads it at once.
-          .catch(function () {});
+          // Without it (offline before it was ever kept, a cut connection) the game's files
+          // count as not downloaded, and the next launch asks for it again.
+          .catch(function () {
+            TDTGames.ready = null;
+          });
       }
       return TDTGames.ready;
     },
@@ -648,9 +678,10 @@ mergeInto(LibraryManager.library, {
       if (TDTGames.placed) return;
       if (!TDTGames.compiled) {
         var request = new XMLHttpRequest();
-        request.open('GET', TDTGames.file, false);
+        request.open('GET', TDT.ofThisBuild(TDTGames.file), false);
         request.overrideMimeType('text/plain; charset=x-user-defined');
         request.send(null);
+        if (request.status === TDT.otherBuild) TDT.buildGone();
         if (request.status !== 200) throw new Error('The games could not be loaded (' + request.status + ').');
         var text = request.responseText;
         var bytes = new Uint8Array(text.length);
@@ -668,9 +699,11 @@ mergeInto(LibraryManager.library, {
     // module is fetched with a game's first file and must be in place before any is handed over.
     setTimeout(async function () {
       var games = TDTGames.load();
+      var missing = false; // answered without the file
       try {
-        var response = await fetch(url);
-        if (!response.ok) throw new Error(String(response.status));
+        var response = await TDT.fetchOfThisBuild(url);
+        missing = !response.ok;
+        if (missing) throw new Error(String(response.status));
         var total = Number(response.headers.get('Content-Length')) || 0;
         TDT.call(function () { _tdt_fetch_progress(request, 0, total); });
         var reader = response.body.getReader();
@@ -684,11 +717,18 @@ mergeInto(LibraryManager.library, {
           TDT.call(function () { _tdt_fetch_progress(request, loaded, total); });
         }
       } catch (error) {
+        // Answered without the file (missing from the site), or no answer at all (offline, a
+        // cut connection), which the launch offers to try again.
         await games;
-        TDT.call(function () { _tdt_fetch_done(request, 0, 0, 0); });
+        TDT.call(function () { _tdt_fetch_done(request, missing ? 0 : -1, 0, 0); });
         return;
       }
       await games;
+      // A game's files are no use without the games' code: they count as not downloaded.
+      if (TDTGames.split && !TDTGames.placed) {
+        TDT.call(function () { _tdt_fetch_done(request, -1, 0, 0); });
+        return;
+      }
       TDT.call(function () {
         var body = _malloc(loaded + 1);
         var offset = body;

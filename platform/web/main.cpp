@@ -96,8 +96,9 @@ EMSCRIPTEN_KEEPALIVE int tdt_audio_make() { return app->audio.makeSome(SoundClip
 EMSCRIPTEN_KEEPALIVE void tdt_fetch_progress(int request, double loaded, double total) {
     app->fetcher.progress(request, loaded, total);
 }
-EMSCRIPTEN_KEEPALIVE void tdt_fetch_done(int request, int ok, const char* body, std::uint32_t size) {
-    app->fetcher.finish(request, ok != 0, body, size);
+// outcome: 1 the file arrived, 0 it was answered without it, -1 no answer came.
+EMSCRIPTEN_KEEPALIVE void tdt_fetch_done(int request, int outcome, const char* body, std::uint32_t size) {
+    app->fetcher.finish(request, outcome > 0, outcome < 0, body, size);
 }
 }
 

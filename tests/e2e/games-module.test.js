@@ -6,7 +6,7 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
-import { SITE_DIR, WAIT_MS, byName, tap, waitForText, waitVisible, withPhone } from './harness.js';
+import { SITE_DIR, WAIT_MS, byName, siteFile, tap, waitForText, waitVisible, withPhone } from './harness.js';
 
 const GAMES_MODULE = 'app.games.wasm';
 const HANG_GUARD = { timeout: 120_000 };
@@ -63,7 +63,7 @@ test("The games' module: a game launched before it arrives opens once it has", {
     // module too, and once it has it cached and controls the page, it answers the page's
     // request itself. Held here, its install waits, so the page's own request is the one
     // that brings the module.
-    await context.route(`**/${GAMES_MODULE}`, async (route) => {
+    await context.route(siteFile(GAMES_MODULE), async (route) => {
       if (!route.request().serviceWorker()) pageRequestHeld();
       await held;
       await route.continue();
@@ -88,4 +88,39 @@ test("The games' module: a game launched before it arrives opens once it has", {
     assert.equal(seen.earlyCalls, 0, 'a game function ran before its module');
     watch.assertClean();
   }),
+);
+
+test("The games' module: a download that fails says so and its retry opens the game once the network is back", { ...HANG_GUARD, skip: !split && 'the build keeps one module' }, () =>
+  withPhone('games-module-failed', async ({ page, app, watch }) => {
+    // No service worker: it would answer from its cache what the route cuts off.
+    const gamesModule = siteFile(GAMES_MODULE);
+    let cutOff = 0;
+    let nextCut = () => {};
+    await page.route(gamesModule, async (route) => {
+      await route.abort('internetdisconnected');
+      cutOff++;
+      nextCut();
+    });
+    await page.goto(app.url);
+    await tap(page, 'ChooseGame3');
+    await waitVisible(page, 'PlayersMenuWindow');
+    await tap(page, 'Launch');
+    await waitVisible(page, 'textLoadingFailedFR');
+    assert.equal(await page.locator('#crash').isHidden(), true, 'a download read as a crash');
+    assert.equal(await byName(page, 'textGages').count(), 0);
+
+    // Retried while still cut off, it fails again; once the network is back it opens the game.
+    const cutAgain = new Promise((resolve) => { nextCut = resolve; });
+    const cutBefore = cutOff;
+    await tap(page, 'RetryLaunch');
+    await cutAgain;
+    assert.equal(cutOff, cutBefore + 1, 'the retry asked for the module again');
+    await waitVisible(page, 'textLoadingFailedFR');
+    await page.unroute(gamesModule);
+    await tap(page, 'RetryLaunch');
+    await waitForText(page, 'textGages', /\S/);
+    assert.equal(await page.locator('#crash').isHidden(), true);
+    // The only errors are the cut-off downloads themselves.
+    assert.deepEqual(watch.problems.filter((problem) => !/ERR_INTERNET_DISCONNECTED|Failed to load resource/.test(problem)), []);
+  }, { contextOptions: { serviceWorkers: 'block' } }),
 );

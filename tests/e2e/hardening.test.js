@@ -4,7 +4,7 @@
 
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { byName, tap, waitForText, waitForValue, waitHidden, waitVisible, withPhone } from './harness.js';
+import { byName, siteFile, tap, waitForText, waitForValue, waitHidden, waitVisible, withPhone } from './harness.js';
 
 const HANG_GUARD = { timeout: 120_000 };
 
@@ -74,7 +74,7 @@ test('Back during a launch, or in the game\'s first frame, stays in the app one 
     await page.goto('about:blank');
     let release;
     const held = new Promise((resolve) => (release = resolve));
-    await page.route('**/content/adjectifsFR.txt', async (route) => {
+    await page.route(siteFile('content/adjectifsFR.txt'), async (route) => {
       await held;
       await route.continue().catch(() => {});
     });

@@ -131,6 +131,14 @@ function cssString(value) {
   return String(value).replace(/\\/g, '\\\\').replace(/"/g, '\\"').replace(/\n/g, '\\a ');
 }
 
+/**
+ * A route's URL test for one of the site's files, whatever its query (a game's files name the
+ * page's build).
+ */
+export function siteFile(file) {
+  return (url) => url.pathname.endsWith(`/${file}`);
+}
+
 /** Selector for the scene object named `name`. */
 export function selectorFor(name) {
   return `[data-name="${cssString(name)}"]`;

@@ -138,7 +138,7 @@ test('The chosen game is built out of the page until Launch, which puts it on wh
     await page.goto(app.url);
     const arrived = Promise.all(
       ['img/game5.webp', 'content/adjectifsFR.txt', 'content/adjectifsEN.txt'].map((file) =>
-        page.waitForResponse((response) => response.url().endsWith(file)),
+        page.waitForResponse((response) => new URL(response.url()).pathname.endsWith(`/${file}`)),
       ),
     );
     await tap(page, 'ChooseGame5');
