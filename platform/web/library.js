@@ -261,17 +261,21 @@ mergeInto(LibraryManager.library, {
 
     // The files a game fetches after start-up (the games' module, its lists and picture) must
     // be of the page's own build. Each request names the build; a service worker of a newer
-    // build, which has replaced this page's files, answers with this status instead of its own
-    // file, and the page reloads into the new build before it asks for more. Every stored value
-    // is already in storage, and a game in progress has all it needs, so nothing is lost.
-    otherBuild: 409,
+    // build, which has replaced this page's files, answers with no content and its own build
+    // instead, and the page reloads into the new build: the answer never settles, so nothing
+    // else happens meanwhile. Every stored value is already in storage, and a game in progress
+    // has all it needs, so nothing is lost.
     ofThisBuild: function (url) {
       return url + (url.indexOf('?') === -1 ? '?' : '&') + 'build=' + TDT.build;
     },
+    isOtherBuild: function (build) {
+      return !!build && build !== TDT.build;
+    },
     fetchOfThisBuild: function (url) {
       return fetch(TDT.ofThisBuild(url)).then(function (response) {
-        if (response.status === TDT.otherBuild) TDT.buildGone();
-        return response;
+        if (!TDT.isOtherBuild(response.headers.get('Tdt-Build'))) return response;
+        TDT.buildGone();
+        return new Promise(function () {});
       });
     },
     buildGone: function () {
@@ -681,7 +685,10 @@ mergeInto(LibraryManager.library, {
         request.open('GET', TDT.ofThisBuild(TDTGames.file), false);
         request.overrideMimeType('text/plain; charset=x-user-defined');
         request.send(null);
-        if (request.status === TDT.otherBuild) TDT.buildGone();
+        if (TDT.isOtherBuild(request.getResponseHeader('Tdt-Build'))) {
+          TDT.buildGone();
+          throw new Error('The page is reloading into the new version.');
+        }
         if (request.status !== 200) throw new Error('The games could not be loaded (' + request.status + ').');
         var text = request.responseText;
         var bytes = new Uint8Array(text.length);
