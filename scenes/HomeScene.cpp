@@ -19,6 +19,7 @@
 #include "../shell/EventClickScript.h"
 #include "../shell/GDPRManager.h"
 #include "../shell/HomeController.h"
+#include "../shell/InstallOffer.h"
 #include "../shell/Language.h"
 #include "../shell/LanguageManager.h"
 #include "../shell/MusicController.h"
@@ -171,6 +172,23 @@ void languageSwitch(SceneObject& parent, LanguageManager& language, const std::s
     });
 }
 
+// Putting the app on the phone's home screen, where the browser allows it: its own prompt, or
+// on an iPhone a line saying how, which the player can put away for good.
+void buildInstallOffer(SceneObject& footer, SceneObject& controller, LanguageManager& language) {
+    auto& offer = controller.addComponent<InstallOffer>();
+    Button& install = button(footer, "InstallApp", "link-button", [&offer] { offer.Install(); });
+    bilingual(install.object(), language, "installAppCaption", Text::install_app);
+    install.object().setActive(false);
+    SceneObject& hint = box(footer, "installHint", "install-hint");
+    hint.setActive(false);
+    bilingual(hint, language, "textInstallHint", Text::install_hint, "install-hint-text");
+    Button& dismiss = button(hint, "DismissInstallHint", "icon-button close", [&offer] { offer.DismissHint(); });
+    dismiss.object().addComponent<Label>("×");
+    accessibleName(dismiss, language, Text::install_hint_dismiss);
+    offer.installButton = &install.object();
+    offer.installHint = &hint;
+}
+
 // The first-launch window: what the app is, how to pass the phone, and that it plays offline
 // with no account, no ads and no tracking.
 void buildWelcome(SceneObject& root, HomeController& home, LanguageManager& language) {
@@ -259,6 +277,7 @@ void buildHome(SceneObject& root) {
     bilingual(showWarning.object(), language, "showWarningCaption", Text::footer_warning);
     Button& showWelcome = button(footer, "ShowFirstMessage", "link-button", [&home] { home.ShowFirstMessage(); });
     bilingual(showWelcome.object(), language, "showWelcomeCaption", Text::footer_welcome);
+    buildInstallOffer(footer, controller, language);
 
     buildWelcome(root, home, language);
     home.waitFor = &buildConsent(root, language);

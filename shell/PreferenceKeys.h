@@ -14,6 +14,7 @@ inline constexpr std::string_view tutorialPrefix = "Tutorial";
 inline constexpr std::string_view music = "Music";
 inline constexpr std::string_view sliderVolume = "SliderVolume";
 inline constexpr std::string_view gdpr = "GDPR";
+inline constexpr std::string_view installHintDismissed = "InstallHintDismissed";
 
 // A built key: prefix followed by number.
 inline std::string numbered(std::string_view prefix, int number) { return std::string(prefix) + std::to_string(number); }

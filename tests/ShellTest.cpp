@@ -440,3 +440,41 @@ TEST(Update, ANewVersionIsOfferedOnTheHomeScreenOnly) {
     app.tap("InstallUpdate");
     EXPECT_EQ(app.device.versionsInstalled, 1);
 }
+
+TEST(Install, TheFooterOffersThePromptOrTheHintAsTheBrowserAllowsAndTheHintGoesForGood) {
+    struct Case {
+        Device::Install way;
+        bool button, hint;
+    };
+    for (const Case& c : {Case{Device::Install::none, false, false}, {Device::Install::prompt, true, false},
+                          {Device::Install::byHand, false, true}}) {
+        SCOPED_TRACE(static_cast<int>(c.way));
+        HeadlessApp app;
+        app.returningUser();
+        app.device.install = c.way;
+        app.open();
+        // The first frame leaves the footer as the page shows it; the offer comes a second later.
+        EXPECT_TRUE(app.hidden("InstallApp"));
+        EXPECT_TRUE(app.hidden("installHint"));
+        app.step(FrameClock::framesPerSecond);
+        EXPECT_EQ(app.shown("InstallApp"), c.button);
+        EXPECT_EQ(app.shown("installHint"), c.hint);
+        if (c.button) {
+            app.tap("InstallApp");
+            EXPECT_EQ(app.device.installPrompts, 1);
+            EXPECT_TRUE(app.hidden("InstallApp"));
+        }
+        if (c.hint) {
+            EXPECT_EQ(app.text("textInstallHintFR"), Texts::french(Text::install_hint));
+            app.tap("DismissInstallHint");
+            EXPECT_EQ(app.store.getInt("InstallHintDismissed"), 1);
+            app.step(2 * FrameClock::framesPerSecond);
+            EXPECT_TRUE(app.hidden("installHint"));
+        }
+        // Once installed, neither shows.
+        app.device.install = Device::Install::none;
+        app.step(FrameClock::framesPerSecond);
+        EXPECT_TRUE(app.hidden("InstallApp"));
+        EXPECT_TRUE(app.hidden("installHint"));
+    }
+}

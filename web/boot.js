@@ -101,6 +101,33 @@ var tdtPage = (function () {
   }
   fetchModule();
 
+  // ---- Installing on the home screen. The browser's prompt may come before the module is up:
+  // it is kept for the footer's install control (InstallOffer).
+  var installPrompt = null;
+  window.addEventListener('beforeinstallprompt', function (event) {
+    event.preventDefault();
+    installPrompt = event;
+  });
+  window.addEventListener('appinstalled', function () {
+    installPrompt = null;
+  });
+
+  // 0: no way from here (installed already, or no prompt), 1: the browser's prompt, 2: by hand
+  // from the share sheet, on an iPhone's or iPad's Safari, which has no prompt.
+  function installWay() {
+    var installed = navigator.standalone === true || (!!window.matchMedia && matchMedia('(display-mode: standalone)').matches);
+    if (installed) return 0;
+    if (installPrompt) return 1;
+    var apple = /iPhone|iPad|iPod/.test(navigator.userAgent) || (navigator.platform === 'MacIntel' && navigator.maxTouchPoints > 1);
+    return apple && 'standalone' in navigator ? 2 : 0;
+  }
+
+  function promptInstall() {
+    var prompt = installPrompt;
+    installPrompt = null;
+    if (prompt) prompt.prompt();
+  }
+
   // ---- The watchdog: a page whose module cannot start says so instead of standing there dead.
   // It looks out for app.js failing to load or to parse, the module failing to compile or
   // instantiate, and a take-over that never comes: some time after the page has loaded, counted
@@ -279,6 +306,8 @@ var tdtPage = (function () {
     },
     // The module cannot start: the page says so.
     cannotStart: cannotStart,
+    installWay: installWay,
+    promptInstall: promptInstall,
     // Puts every template still waiting in place, in the stored language.
     placeAll: placeAll,
     // What the early menu holds now, while the page still holds the taps: the elements it

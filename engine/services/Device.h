@@ -21,4 +21,12 @@ public:
     virtual bool newVersionWaiting() = 0;
     // Replaces the running app by the waiting version (the page reloads).
     virtual void installNewVersion() = 0;
+
+    // How the app can be put on the phone's home screen from here: not at all (already
+    // installed, or a browser that offers no way), by the browser's own prompt, or by hand
+    // from the share sheet (an iPhone's Safari, which has no prompt).
+    enum class Install { none, prompt, byHand };
+    virtual Install installWay() = 0;
+    // Opens the browser's install prompt, where there is one.
+    virtual void promptInstall() = 0;
 };

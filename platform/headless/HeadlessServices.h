@@ -31,8 +31,12 @@ public:
     void setPageLanguage(std::string_view code) override { pageLanguage = std::string(code); }
     bool newVersionWaiting() override { return versionWaiting; }
     void installNewVersion() override { ++versionsInstalled; }
+    Install installWay() override { return install; }
+    void promptInstall() override { ++installPrompts; }
     bool versionWaiting = false;
     int versionsInstalled = 0;
+    Install install = Install::none;
+    int installPrompts = 0;
     std::vector<int> vibrations;
     std::vector<std::string> openedUrls;
     bool screenKeptOn = false;

@@ -32,6 +32,16 @@ bool WebDevice::newVersionWaiting() { return tdt_update_waiting() == 1; }
 
 void WebDevice::installNewVersion() { tdt_take_update(); }
 
+Device::Install WebDevice::installWay() {
+    switch (tdt_install_way()) {
+        case 1: return Install::prompt;
+        case 2: return Install::byHand;
+        default: return Install::none;
+    }
+}
+
+void WebDevice::promptInstall() { tdt_prompt_install(); }
+
 void WebDevice::setPageLanguage(std::string_view code) {
     tdt_set_page_language(code.data(), static_cast<std::uint32_t>(code.size()));
 }

@@ -38,6 +38,8 @@ public:
     void setPageLanguage(std::string_view code) override;
     bool newVersionWaiting() override;
     void installNewVersion() override;
+    Install installWay() override;
+    void promptInstall() override;
 };
 
 // Sound through Web Audio: each mixer parameter is a gain node, each source a clip played

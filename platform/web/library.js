@@ -618,6 +618,14 @@ mergeInto(LibraryManager.library, {
     TDT.waitingWorker.postMessage('take-over');
   },
 
+  tdt_install_way: function () {
+    return typeof tdtPage === 'object' ? tdtPage.installWay() : 0;
+  },
+
+  tdt_prompt_install: function () {
+    if (typeof tdtPage === 'object') tdtPage.promptInstall();
+  },
+
   tdt_set_page_language__deps: ['$TDT'],
   tdt_set_page_language: function (code, size) {
     // Changing the page's language restyles the whole page: only when it changes, and in the
