@@ -86,7 +86,6 @@ if(NOT CMAKE_BUILD_TYPE STREQUAL "Debug")
   add_custom_command(TARGET app POST_BUILD
     COMMAND ${WASM_DIS} ${WHOLE_MODULE} -o ${CMAKE_BINARY_DIR}/app.wat
     COMMAND ${NODE} ${SPLIT_TOOL} ${CMAKE_BINARY_DIR}/app.wat ${CMAKE_BINARY_DIR}/games-functions.txt
-            "^buildGameScreen\\(|^std::__2::__function::__func<appScenes\\(\\)::._0,.*::operator\\(\\)\\(SceneObject&\\)"
             ${GAME_ONLY_HEADERS}
     COMMAND ${WASM_SPLIT} ${WHOLE_MODULE} --enable-mutable-globals --split-funcs=@${CMAKE_BINARY_DIR}/games-functions.txt
             -o1 ${SITE_DIR}/app.wasm -o2 ${SITE_DIR}/app.games.wasm

@@ -7,7 +7,8 @@
 // builder. Unlike std::function it has no virtual table, so a lambda stored in one brings no
 // type name and no type information into the module, and it moves but never copies, so no
 // copy of each lambda is compiled either; together those cost the module more than the
-// lambdas' own code. Calling an empty one is an error, as with std::function.
+// lambdas' own code. Calling an empty one does nothing and gives the result's default value
+// (a control with no action stays a control that does nothing, never a crash).
 template <class Signature>
 class Callback;
 
@@ -35,7 +36,10 @@ public:
     }
 
     explicit operator bool() const { return target_ != nullptr; }
-    Result operator()(Arguments... arguments) const { return call_(target_, std::forward<Arguments>(arguments)...); }
+    Result operator()(Arguments... arguments) const {
+        if (!target_) return Result();
+        return call_(target_, std::forward<Arguments>(arguments)...);
+    }
 
 private:
     template <class Stored>

@@ -328,9 +328,13 @@ Reading read(std::string_view text) {
         const bool below = end < text.size() && text[end] == '-';
         if (end < text.size() && (text[end] == '-' || text[end] == '+')) ++end;
         if (end < text.size() && digit(text[end])) {
+            // Counted up to far more than the digits of any text can move the point the other
+            // way ("1" and a million zeros, then "e-1000000", is 1), and no further, so the sum
+            // stays within a long long.
+            constexpr long long powerCap = 100'000'000'000'000'000LL;
             long long power = 0;
             for (; end < text.size() && digit(text[end]); ++end)
-                if (power < 100000) power = power * 10 + (text[end] - '0');
+                if (power < powerCap) power = power * 10 + (text[end] - '0');
             exponent += below ? -power : power;
             at = end;
         }

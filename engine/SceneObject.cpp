@@ -10,11 +10,34 @@ SceneObject::SceneObject(World& world, std::string name, SceneObject* parent)
     world_->adopt(*this);
 }
 
-SceneObject::~SceneObject() { world_->forget(*this); }
+SceneObject::~SceneObject() {
+    leaveScope();
+    world_->forget(*this);
+}
+
+SceneObject* SceneObject::nameScope() const {
+    SceneObject* scope = const_cast<SceneObject*>(this);
+    while (scope->parent_ && !scope->holdsNames_) scope = scope->parent_;
+    return scope;
+}
+
+void SceneObject::enterScope(SceneObject& scope) {
+    scope_ = &scope;
+    if (!scope.names_.emplace(name_, this).second) world_->duplicateName(name_);
+}
+
+void SceneObject::leaveScope() {
+    if (!scope_) return;
+    auto it = scope_->names_.find(name_);
+    if (it != scope_->names_.end() && it->second == this) scope_->names_.erase(it);
+    scope_ = nullptr;
+}
 
 SceneObject& SceneObject::createChild(std::string name) {
     children_.push_back(std::make_unique<SceneObject>(*world_, std::move(name), this));
-    return *children_.back();
+    SceneObject& child = *children_.back();
+    child.enterScope(*nameScope());
+    return child;
 }
 
 void SceneObject::setParent(SceneObject& parent) {
@@ -27,6 +50,17 @@ void SceneObject::setParent(SceneObject& parent) {
     siblings.erase(it);
     parent_ = &parent;
     parent.children_.push_back(std::move(self));
+    // The object and what shares its scope move to the new parent's scope.
+    SceneObject* old = scope_;
+    SceneObject& now = *parent.nameScope();
+    const auto move = [old, &now](SceneObject& object, auto& moveChildren) -> void {
+        if (object.scope_ != old) return;
+        object.leaveScope();
+        object.enterScope(now);
+        if (object.holdsNames_) return;
+        for (const auto& child : object.children_) moveChildren(*child, moveChildren);
+    };
+    move(*this, move);
     world_->reattached(*this);
     world_->treeChanged();
 }

@@ -36,8 +36,14 @@ public:
     // The children, in order.
     const std::vector<std::unique_ptr<SceneObject>>& children() const { return children_; }
 
-    // Creates a child at the end of the children.
+    // Creates a child at the end of the children. Its name must be new to its naming scope:
+    // the scene (the root above it), or the nearest ancestor that holds its own names. A name
+    // already there is reported to the scene tree (World::reportDuplicateNames).
     SceneObject& createChild(std::string name);
+    // Makes the object a naming scope of its own: the names under it are unique under it, and
+    // may stand again under another such object (one block of player markers per count).
+    // Called before its children are created.
+    void holdOwnNames() { holdsNames_ = true; }
     // Moves this object under another parent, at the end of its children.
     void setParent(SceneObject& parent);
 
@@ -92,9 +98,18 @@ private:
     void attach(std::unique_ptr<Component> component);
     void markDestroyed();
 
+    SceneObject* nameScope() const;
+    void enterScope(SceneObject& scope);
+    void leaveScope();
+
     World* world_;
     std::string name_;
     SceneObject* parent_;
+    // The names under a scope (a root, or an object that holds its own names). Declared before
+    // the children, so it outlives them as they leave it.
+    bool holdsNames_ = false;
+    std::map<std::string, const SceneObject*, std::less<>> names_;
+    SceneObject* scope_ = nullptr;  // where this object's name is registered
     std::vector<std::unique_ptr<SceneObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;
     std::vector<Widget*> widgets_;

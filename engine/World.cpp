@@ -42,7 +42,7 @@ SceneObject* World::find(std::string_view name) const {
     for (const auto& child : persistent_->children())
         if ((found = findIn(*child, name))) break;
     if (!found) found = findIn(*scene_, name);
-    if (found && duplicateNameReport_) {
+    if (found && checkLookups_ && duplicateNameReport_) {
         int count = countIn(*scene_, name);
         for (const auto& child : persistent_->children()) count += countIn(*child, name);
         if (count > 1) duplicateNameReport_(name);

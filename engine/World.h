@@ -34,11 +34,18 @@ public:
 
     // The first shown object with this name, persistent objects first, or null.
     SceneObject* find(std::string_view name) const;
-    // Called with a name that find was asked for and that two shown objects carry. Without it
-    // find stops at the first; the debug web build logs such a name, native tests fail on it.
+    // Called with a name given to a second object of one naming scope (SceneObject::createChild),
+    // or that find was asked for and that two shown objects carry. The web build logs such a
+    // name, native tests fail on it.
     void reportDuplicateNames(Callback<void(std::string_view name)> report) {
         duplicateNameReport_ = std::move(report);
     }
+    void duplicateName(std::string_view name) {
+        if (duplicateNameReport_) duplicateNameReport_(name);
+    }
+    // Also reports a lookup that two shown objects answer (tests and the debug build: it walks
+    // the scene on every lookup).
+    void checkLookups() { checkLookups_ = true; }
     // The first component of type T on a shown object, persistent objects first, or null.
     template <class T>
     T* findComponent() const;
@@ -141,6 +148,7 @@ private:
     std::vector<Component*> pendingAwake_;
     std::map<std::type_index, Component*> singletons_;
     Callback<void(std::string_view)> duplicateNameReport_;
+    bool checkLookups_ = false;
     std::vector<Component*> components_;
     bool componentsChanged_ = true;
     int walks_ = 0;

@@ -9,10 +9,7 @@ SceneRegistry appScenes() {
     scenes.add(std::string(SceneNames::home), {{}, buildHome});
     for (const GameEntry& entry : gameRegistry()) {
         if (!entry.built()) continue;
-        scenes.add(std::string(entry.scene), {entry.files(), [&entry](SceneObject& root) {
-                                                  const GameScreen screen = buildGameScreen(root, entry);
-                                                  if (entry.game->build) entry.game->build(screen);
-                                              }});
+        scenes.add(std::string(entry.scene), {entry.files(), GamesModule::SceneBuilder{&entry}});
     }
     return scenes;
 }

@@ -41,6 +41,11 @@ void GameScreen::onPoint(Callback<void(int)> addPoint) const {
             });
 }
 
+void GamesModule::SceneBuilder::operator()(SceneObject& root) const {
+    const GameScreen screen = buildGameScreen(root, *entry);
+    if (entry->game->build) entry->game->build(screen);
+}
+
 GameScreen buildGameScreen(SceneObject& root, const GameEntry& entry) {
     const GameDescriptor& game = *entry.game;
     const GameScreenParts& parts = game.screen;

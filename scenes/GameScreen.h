@@ -41,3 +41,14 @@ struct GameScreen {
 };
 
 GameScreen buildGameScreen(SceneObject& root, const GameEntry& entry);
+
+// Where the first module enters the games' code: the web build moves all that only games run
+// into app.games.wasm (tools/games_split_list.mjs), and the scene registry holds a SceneBuilder
+// for each game, so that its call, named after this namespace, is the door between the two.
+namespace GamesModule {
+// Builds a game's scene: the shared screen, then the game's own parts.
+struct SceneBuilder {
+    const GameEntry* entry;
+    void operator()(SceneObject& root) const;
+};
+}  // namespace GamesModule

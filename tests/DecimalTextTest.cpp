@@ -83,6 +83,15 @@ TEST(DecimalText, ReadsTheFormsItKnowsAsStrtofDoes) {
         expectReadAsStrtof(text);
 }
 
+// A hand-edited store may hold a megabyte of digits: the point moves as far as they say, however
+// long the exponent that moves it back.
+TEST(DecimalText, ReadsAnyLengthOfExponentAsStrtofDoes) {
+    const std::string zeros(1'000'000, '0');
+    for (const std::string& text : {"1" + zeros + "e-1000000", "1" + zeros + "e-999999", "0." + zeros + "1e1000001",
+                                    "1e-" + std::string(30, '9'), "1e" + zeros + "5", "1e-" + zeros + "12345678901"})
+        expectReadAsStrtof(text);
+}
+
 // Exact ties between two neighbouring floats, and values a hair either side of them, written
 // out in full: a reader that rounds once too often, or drops the digits that break the tie,
 // lands on the wrong neighbour.

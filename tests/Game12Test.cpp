@@ -211,3 +211,27 @@ TEST(Game12, WithoutItsListsTheGameSaysSoAndTakesNoVote) {
     app.step(3);
     EXPECT_EQ(std::count(app.log.lines.begin(), app.log.lines.end(), "Reset"), 0);
 }
+
+// The caption above the clue says what the clue is, in the game's own words, for each mode.
+TEST(Game12, TheClueCaptionSaysWhatTheClueIsInEachModeAndLanguage) {
+    struct Case {
+        int language;
+        bool findDefinition;
+        const char* caption;  // as the game's texts give it
+        ListInfo clues;       // where the clue comes from
+    };
+    for (const Case& c : {Case{0, true, "Que veut dire ce mot\u202F?", Lists::motsFR},
+                          {0, false, "Quel mot a cette définition\u202F?", Lists::definitionsFR},
+                          {1, true, "What does this word mean?", Lists::motsEN},
+                          {1, false, "Which word means this?", Lists::definitionsEN}}) {
+        SCOPED_TRACE(c.caption);
+        HeadlessApp app;
+        Game12Controller& game = launch(app, 2, c.language);
+        game.SetModeGame(c.findDefinition);
+        game.GenerateCorrectWordAndDefIndex();
+        app.step();
+        EXPECT_EQ(app.text("textClueCaption"), c.caption);
+        const auto clues = source(c.clues);
+        EXPECT_NE(std::find(clues.begin(), clues.end(), app.text("definitionText")), clues.end()) << app.text("definitionText");
+    }
+}

@@ -286,6 +286,7 @@ struct Designation : ::testing::Test {
                                  tour->boutDeLaFleche = &root.createChild("tip");
                                  for (std::size_t i = 0; i < 7; ++i) {
                                      SceneObject& block = root.createChild("blockP" + std::to_string(i + 2));
+                                     block.holdOwnNames();
                                      board.blocksNamePlayer[i] = &block;
                                      std::function<void(SceneObject&, const std::vector<Place>&)> add =
                                          [&add](SceneObject& parent, const std::vector<Place>& list) {

@@ -27,6 +27,7 @@ SceneRegistry tabScene() {
                             auto& bar = root.createChild("bar").addComponent<ManageTabWithPlayerNumber>();
                             for (int i = 0; i < 8; ++i) {
                                 SceneObject& tab = root.createChild("tabs" + std::to_string(i + 1));
+                                tab.holdOwnNames();
                                 bar.tabs[i] = &tab;
                                 bar.textsNamePlayers.push_back(&tab.createChild("name").addComponent<Label>());
                                 bar.textsNamePlayersHighlighted.push_back(

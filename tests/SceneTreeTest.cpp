@@ -47,8 +47,11 @@ TEST_F(SceneTree, LifecycleRunsCreationHooksAfterBuildAndStartsOnceWhenShown) {
 TEST_F(SceneTree, DestroyedObjectsVanishFromLookupsAtOnceAndGoAtTheEndOfTheFrame) {
     SceneRegistry scenes;
     scenes.add("A", {{}, [this](SceneObject& root) {
-                         root.createChild("Twin").addComponent<Probe>(journal, "one");
-                         root.createChild("Twin").addComponent<Probe>(journal, "two");
+                         for (const char* side : {"one", "two"}) {
+                             SceneObject& holder = root.createChild(std::string("holder-") + side);
+                             holder.holdOwnNames();
+                             holder.createChild("Twin").addComponent<Probe>(journal, side);
+                         }
                      }});
     HeadlessApp app(std::move(scenes));
     Engine& engine = app.engine();
@@ -267,12 +270,19 @@ TEST_F(SceneTree, TheWalkedListFollowsEachChangeOfTheTreeFromTheNextWalkOn) {
 
 TEST_F(SceneTree, ALookupOfANameThatTwoShownObjectsCarryIsReported) {
     SceneRegistry scenes;
+    // Each name twice, in two objects that hold their own names.
     scenes.add("A", {{}, [](SceneObject& root) {
-                         for (const char* name : {"Twin", "Twin", "HiddenTwin", "GoneTwin", "GoneTwin", "Kept",
-                                                  "Kept", "Single", "UnderHidden"})
-                             root.createChild(name);
-                         root.createChild("HiddenTwin").setActive(false);
-                         SceneObject& box = root.createChild("Box");
+                         SceneObject& left = root.createChild("Left");
+                         SceneObject& right = root.createChild("Right");
+                         left.holdOwnNames();
+                         right.holdOwnNames();
+                         for (SceneObject* side : {&left, &right})
+                             for (const char* name : {"Twin", "GoneTwin", "Kept"}) side->createChild(name);
+                         left.createChild("HiddenTwin");
+                         right.createChild("HiddenTwin").setActive(false);
+                         root.createChild("Single");
+                         left.createChild("UnderHidden");
+                         SceneObject& box = right.createChild("Box");
                          box.createChild("UnderHidden");
                          box.setActive(false);
                      }});
@@ -302,4 +312,43 @@ TEST_F(SceneTree, ALookupOfANameThatTwoShownObjectsCarryIsReported) {
         EXPECT_EQ(found == nullptr, std::string_view(lookup.name) == "Nobody") << lookup.name;
     }
     EXPECT_EQ(world.find("Kept")->parent(), &world.persistentRoot());
+}
+
+TEST_F(SceneTree, ANameIsUniqueInItsScopeWhenTheObjectIsAdded) {
+    HeadlessApp app{SceneRegistry{}};
+    World& world = app.engine().world();
+    std::vector<std::string> reported;
+    world.reportDuplicateNames([&](std::string_view name) { reported.emplace_back(name); });
+    SceneObject& root = world.sceneRoot();
+    SceneObject& panel = root.createChild("panel");
+    panel.createChild("Launch");
+    root.createChild("Launch");  // the same scene, under another parent
+    EXPECT_EQ(reported, std::vector<std::string>{"Launch"});
+
+    // Objects that hold their own names may each have a "1", but not two.
+    reported.clear();
+    for (const char* block : {"block2", "block3"}) {
+        SceneObject& holder = root.createChild(block);
+        holder.holdOwnNames();
+        holder.createChild("1").createChild("name");
+    }
+    EXPECT_EQ(reported, std::vector<std::string>{});
+    root.findDescendant("block3")->createChild("1");
+    EXPECT_EQ(reported, std::vector<std::string>{"1"});
+
+    // A name is free again once its object is gone, and goes with an object that moves scope.
+    reported.clear();
+    SceneObject& music = root.createChild("Music");
+    music.createChild("tune");
+    music.destroy();
+    app.step();
+    root.createChild("Music");
+    EXPECT_EQ(reported, std::vector<std::string>{});
+    SceneObject& survivor = *root.findDescendant("Music");
+    world.keepAcrossLoads(survivor);
+    root.createChild("Music");
+    survivor.createChild("tune");
+    EXPECT_EQ(reported, std::vector<std::string>{});
+    world.persistentRoot().createChild("Music");
+    EXPECT_EQ(reported, std::vector<std::string>{"Music"});
 }

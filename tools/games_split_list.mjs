@@ -3,27 +3,35 @@
 // that kept function names) and the headers of the code that only runs in a game, and writes
 // the names of the functions to move, one a line, for wasm-split's --split-funcs.
 //
-// A function runs only in a game when its name holds a type or namespace declared in those
-// headers (a controller's method, a game's screen builder, a lambda inside them) or when only
-// such functions call it. Everything the start-up code, the home screen or the players menu can
-// call directly stays, and so do the functions the optimiser shared between code of both kinds:
-// those it merged (their names start with "byn$") and the tiny ones, where one identical copy
-// under a game's name also serves a home component (a constant getter, an empty step).
+// A function runs only in a game when its name holds a type, namespace or free function declared
+// in those headers (a controller's method, a game's screen builder, a lambda inside them) or
+// when only such functions call it. Everything the start-up code, the home screen or the players
+// menu can call directly stays, and so do the functions the optimiser shared between code of
+// both kinds: those it merged (their names start with "byn$") and the tiny ones, where one
+// identical copy under a game's name also serves a home component (a constant getter, an empty
+// step, which call nothing of a game's).
 //
-// Usage: node games_split_list.mjs MODULE.wat OUTPUT.txt ENTRY HEADER...
-// ENTRY, a regular expression, names the functions through which the app enters a game's code
-// (the builder of a game's scene, wherever the optimiser inlined it): they move, and the first
-// module calls them through their placeholders.
+// The first module enters the games' code through what namespace GamesModule declares
+// (scenes/GameScreen.h): the scene builder that the scene registry calls through the function
+// table moves, and the first module calls it through its placeholder.
+//
+// The tool fails, and the build with it, when nothing of GamesModule moves, when nothing moves at
+// all, or when a game's own function stays in the first module although nothing outside the
+// games calls it, naming the function.
+//
+// Usage: node games_split_list.mjs MODULE.wat OUTPUT.txt HEADER...
 import fs from 'node:fs';
 
-const [watFile, outputFile, entry, ...headers] = process.argv.slice(2);
+const [watFile, outputFile, ...headers] = process.argv.slice(2);
 
-const types = new Set();
+const names = new Set();
 for (const header of headers) {
-  for (const match of fs.readFileSync(header, 'utf8').matchAll(/^(?:class|struct|namespace) (\w+)(?![\w ]*;)/gm)) types.add(match[1]);
+  const text = fs.readFileSync(header, 'utf8');
+  for (const match of text.matchAll(/^(?:class|struct|namespace) (\w+)(?![\w ]*;)/gm)) names.add(match[1]);
+  // Free functions, declared at the start of a line: `MusicManager& songPanel(`.
+  for (const match of text.matchAll(/^(?!\s|\/\/|#|return\b|using\b|template\b)[\w:<>,&* ]*?[\s&*](\w+)\(/gm)) names.add(match[1]);
 }
-const entryName = new RegExp(entry);
-const gameName = new RegExp(`(?<![\\w:])(?:${[...types].join('|')})(?![\\w])`);
+const gameName = new RegExp(`(?<![\\w:])(?:${[...names].join('|')})(?![\\w])`);
 
 // wasm-dis writes a name's bytes outside [A-Za-z0-9_$.:<>*&~-] as \hh; the list keeps that
 // form, which is how wasm-split knows the names.
@@ -54,21 +62,38 @@ for (const line of text.split('\n')) {
   }
 }
 
-const isEntry = (name) => entryName.test(unescape(name));
-const runsOnlyInAGame = (name) =>
-  isEntry(name) || (!name.startsWith('byn$') && size.get(name) > SHARED_COPY_LINES && gameName.test(unescape(name)));
+const gameNamed = (name) => !name.startsWith('byn$') && gameName.test(unescape(name));
+const tiny = (name) => size.get(name) <= SHARED_COPY_LINES;
+const runsOnlyInAGame = (name) => gameNamed(name) && !tiny(name);
 
-// What stays: every root that is not a game's own function, and all they call directly.
+// What stays: every root that is not a game's own function, and all they call directly. A tiny
+// game-named copy stays for the home code it may serve, but what it calls of a game's does not.
 const stays = new Set();
+const keptBy = new Map(); // function -> a staying caller outside the games, for the check below
 const pending = [...roots].filter((name) => calls.has(name) && !runsOnlyInAGame(name));
 while (pending.length) {
   const name = pending.pop();
   if (stays.has(name)) continue;
   stays.add(name);
+  const sharedCopy = gameNamed(name) && tiny(name);
   for (const callee of calls.get(name)) {
-    if (calls.has(callee) && !stays.has(callee) && !isEntry(callee)) pending.push(callee);
+    if (!calls.has(callee) || stays.has(callee)) continue;
+    if (sharedCopy && gameNamed(callee)) continue;
+    if (!gameNamed(name)) keptBy.set(callee, name);
+    pending.push(callee);
   }
 }
 const moves = [...calls.keys()].filter((name) => !stays.has(name));
+
+const faults = [];
+if (!moves.some((name) => unescape(name).includes('GamesModule::'))) faults.push('nothing of namespace GamesModule moves: nothing enters the games\' code');
+if (moves.length === 0) faults.push('nothing moves to the games\' module');
+for (const name of stays) {
+  if (runsOnlyInAGame(name) && !keptBy.has(name)) faults.push(`a game's function stays in the first module: ${unescape(name)}`);
+}
+if (faults.length > 0) {
+  for (const fault of faults) console.error(`games_split_list: ${fault}`);
+  process.exit(1);
+}
 fs.writeFileSync(outputFile, moves.join('\n') + '\n');
 console.log(`games' module: ${moves.length} of ${calls.size} functions`);

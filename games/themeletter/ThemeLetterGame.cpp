@@ -38,10 +38,13 @@ void buildBoard(SceneObject& parent, PlayerManagerGame2& board, TourManagerGame2
         const auto entry = static_cast<std::size_t>(count - 2);
         board.circles[entry] = "img/board" + std::to_string(count) + ".svg";
         SceneObject& block = box(area, "blockPlayers" + std::to_string(count), "marker-block");
+        // Every block has its markers 1 to count, each with its number and name.
+        block.holdOwnNames();
         board.blocksNamePlayer[entry] = &block;
         for (int player = 1; player <= count; ++player) {
             const double angle = (player - 1) * 2 * std::numbers::pi / count;
             SceneObject& marker = box(block, std::to_string(player), "marker");
+            marker.holdOwnNames();
             marker.setPosition({static_cast<float>(markerRadius * Trigonometry::sine(angle)),
                                 static_cast<float>(-markerRadius * Trigonometry::cosine(angle))});
             label(marker, "numberPlayer", std::to_string(player), "marker-number");

@@ -26,8 +26,9 @@ HeadlessApp::HeadlessApp(SceneRegistry scenes, View& drawTo)
     // A name that finds one of two shown objects finds the wrong one half the time: it fails the
     // test (or the tool) that looked it up.
     engine_.world().reportDuplicateNames([](std::string_view name) {
-        throw std::logic_error("two shown objects are named " + std::string(name));
+        throw std::logic_error("two objects are named " + std::string(name));
     });
+    engine_.world().checkLookups();
 }
 
 void HeadlessApp::returningUser() {

@@ -104,10 +104,12 @@ EMSCRIPTEN_KEEPALIVE void tdt_fetch_done(int request, int outcome, const char* b
 
 int main() {
     app = new WebApp;
-#ifndef NDEBUG
-    // The debug build names in the console a lookup that two shown objects answer.
+    // Two objects of one naming scope are named in the console; the debug build also names a
+    // lookup that two shown objects answer.
     app->engine.world().reportDuplicateNames(
-        [](std::string_view name) { app->log.write("Two shown objects are named " + std::string(name)); });
+        [](std::string_view name) { app->log.write("Two objects are named " + std::string(name)); });
+#ifndef NDEBUG
+    app->engine.world().checkLookups();
 #endif
     // The home screen is built in the next task (tdt_open), when the page has started.
     tdt_start();
