@@ -74,9 +74,9 @@ export async function landedGames(page) {
 /**
  * A first visit's tour of every screen and window, calling look(screen) on each as it stands:
  * the consent dialog, the first-launch window, the home screen, the sound panel, the warning,
- * the players menu filled with these names, and every landed game with its tutorial open, its
- * tip (with tip), then its own screen. plays[game], if given, is called on the game's screen
- * with look, to make the moves that show the game's other states and windows.
+ * the players menu as it opens (then filled with these names), and every landed game with its
+ * tutorial open, its tip (with tip), then its own screen. plays[game], if given, is called on
+ * the game's screen with look, to make the moves that show the game's other states and windows.
  */
 export async function visitEveryScreen(page, url, look, { names, tip = false, plays = {} }) {
   await page.goto(url);
@@ -106,9 +106,10 @@ export async function visitEveryScreen(page, url, look, { names, tip = false, pl
   for (const [index, game] of games.entries()) {
     await tap(page, `ChooseGame${game}`);
     await waitVisible(page, 'PlayersMenuWindow');
+    // The menu as it first opens, its fields empty; then the names.
+    if (index === 0) await look('players menu');
     await byName(page, 'slider').fill(String(names.length));
     for (const [i, name] of names.entries()) await byName(page, String(i + 1)).fill(name);
-    if (index === 0) await look('players menu');
     await tap(page, 'Launch');
     // The first visit of each game opens its tutorial.
     await waitVisible(page, 'panelTutorialWindow');

@@ -45,7 +45,7 @@ function unreadableTexts() {
     const [light, dark] = [luminance(x), luminance(y)].sort((p, q) => q - p);
     return (light + 0.05) / (dark + 0.05);
   };
-  const css = ({ r, g, b, a }) => `rgba(${Math.round(r)}, ${Math.round(g)}, ${Math.round(b)}, ${Number(a.toFixed(2))})`;
+  const css = ({ r, g, b }) => `rgb(${Math.round(r)}, ${Math.round(g)}, ${Math.round(b)})`;
   const shown = (el) => {
     if (el.getClientRects().length === 0) return false;
     const style = getComputedStyle(el);
@@ -82,32 +82,45 @@ function unreadableTexts() {
   const root = windows.at(-1) ?? document.body;
 
   const faults = new Set();
-  const walker = document.createTreeWalker(root, NodeFilter.SHOW_TEXT);
-  for (let node = walker.nextNode(); node; node = walker.nextNode()) {
-    const el = node.parentElement;
-    if (!node.textContent.trim() || !el || el.closest('script, style, template, .logic') || !shown(el)) continue;
-    const style = getComputedStyle(el);
-    let opacity = 1;
+  // Checks one text: its words, drawn in the look of style (its element's, or a field's
+  // placeholder, which may fade itself by its own opacity) on the element el.
+  const check = (el, words, style, ownOpacity = 1) => {
+    let opacity = ownOpacity;
     for (let at = el; at; at = at.parentElement) opacity *= Number(getComputedStyle(at).opacity);
     // A control that is off and shows it by fading is exempt, as WCAG has it.
-    if (opacity < 1 && el.closest('[aria-disabled="true"], :disabled')) continue;
+    if (opacity < 1 && el.closest('[aria-disabled="true"], :disabled')) return;
     const text = parse(style.color);
     const size = parseFloat(style.fontSize);
     const large = size >= 24 || (size >= 18.66 && Number(style.fontWeight) >= 700);
     const least = large ? 3 : 4.5;
-    const words = JSON.stringify(node.textContent.trim().slice(0, 30));
+    const quoted = JSON.stringify(words.trim().slice(0, 30));
     const backgrounds = behind(el);
     if (!backgrounds) {
-      faults.add(`${nameOf(el)} ${words} stands on a picture`);
-      continue;
+      faults.add(`${nameOf(el)} ${quoted} stands on a picture`);
+      return;
     }
     for (const background of backgrounds) {
       const seen = over({ ...text, a: text.a * opacity }, background);
       const contrast = ratio(seen, background);
       if (contrast < least) {
-        faults.add(`${nameOf(el)} ${words}: ${contrast.toFixed(2)}:1 (${css(text)} on ${css(background)}), needs ${least}:1`);
-        break;
+        faults.add(`${nameOf(el)} ${quoted}: ${contrast.toFixed(2)}:1 (${css(seen)} on ${css(background)}), needs ${least}:1`);
+        return;
       }
+    }
+  };
+  const walker = document.createTreeWalker(root, NodeFilter.SHOW_TEXT);
+  for (let node = walker.nextNode(); node; node = walker.nextNode()) {
+    const el = node.parentElement;
+    if (!node.textContent.trim() || !el || el.closest('script, style, template, .logic') || !shown(el)) continue;
+    check(el, node.textContent, getComputedStyle(el));
+  }
+  // A field shows what was typed, or its placeholder while empty.
+  for (const field of root.querySelectorAll('input[type="text"], input[type="password"]')) {
+    if (!shown(field)) continue;
+    if (field.value) check(field, field.value, getComputedStyle(field));
+    else if (field.placeholder) {
+      const placeholder = getComputedStyle(field, '::placeholder');
+      check(field, field.placeholder, placeholder, Number(placeholder.opacity));
     }
   }
   return [...faults];
