@@ -40,6 +40,13 @@ std::string option(int slot) { return "buttonOption" + std::to_string(slot + 1);
 constexpr Colour white{1, 1, 1, 1};
 constexpr Colour yellow{255 / 255.0f, 235 / 255.0f, 4 / 255.0f, 1};
 
+// An option's colour as the rules give it, and the role the page shows it by.
+void expectOption(const HeadlessApp& app, const Label& text, Colour colour, ColourRole role) {
+    EXPECT_EQ(text.colour(), colour);
+    for (ColourRole each : {ColourRole::answer, ColourRole::rightAnswer})
+        EXPECT_EQ(app.hasClass(text.object().name(), colourRoleClass(each)), each == role) << colourRoleClass(each);
+}
+
 }  // namespace
 
 TEST(Game12, ThreeVotersPassThePhoneTwiceAndEachRightVoteScoresOnePoint) {
@@ -71,11 +78,13 @@ TEST(Game12, ThreeVotersPassThePhoneTwiceAndEachRightVoteScoresOnePoint) {
         }
     }
 
-    // The result: the right option in yellow and marked, the others white and unmarked.
+    // The result: the right option in yellow, by the right answer's role, and marked; the
+    // others white, by an answer's role, and unmarked.
     for (int slot = 0; slot < Game12Controller::slots; ++slot) {
         SCOPED_TRACE(slot);
         const bool isRight = slot == right;
-        EXPECT_EQ(game.motsText[static_cast<std::size_t>(slot)]->colour(), isRight ? yellow : white);
+        expectOption(app, *game.motsText[static_cast<std::size_t>(slot)], isRight ? yellow : white,
+                     isRight ? ColourRole::rightAnswer : ColourRole::answer);
         EXPECT_EQ(app.shown("correctOption" + std::to_string(slot + 1)), isRight);
         if (!isRight) EXPECT_TRUE(app.hidden("correctOption" + std::to_string(slot + 1)));
     }
@@ -104,7 +113,7 @@ TEST(Game12, ThreeVotersPassThePhoneTwiceAndEachRightVoteScoresOnePoint) {
     EXPECT_TRUE(app.hidden("buttonNext"));
     EXPECT_EQ(app.text("namePlayer1"), "Alice");
     EXPECT_TRUE(app.shown("namePlayer1"));
-    for (Label* text : game.motsText) EXPECT_EQ(text->colour(), white);
+    for (Label* text : game.motsText) expectOption(app, *text, white, ColourRole::answer);
     app.tap(option(game.randomPosCorrectWord));
     EXPECT_EQ(app.text("namePlayer2"), "Blice");
     EXPECT_TRUE(app.shown("panelPlayerWindow"));

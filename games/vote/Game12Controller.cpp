@@ -56,7 +56,7 @@ void Game12Controller::GenerateCorrectWordAndDefIndex() {
     for (Button* option : optionButtons)
         if (option) option->object().setClass("correct", false);
     for (Label* option : motsText)
-        if (option) option->setColour(white);
+        if (option) option->setColour(white, ColourRole::answer);
     for (SceneObject* mark : correctMarks)
         if (mark) mark->setActive(false);
     showingResult_ = false;
@@ -114,7 +114,7 @@ void Game12Controller::UpdateScores() {
 
 void Game12Controller::DisplayResult() {
     const auto correct = static_cast<std::size_t>(randomPosCorrectWord);
-    if (motsText[correct]) motsText[correct]->setColour(correctYellow);
+    if (motsText[correct]) motsText[correct]->setColour(correctYellow, ColourRole::rightAnswer);
     if (correctMarks[correct]) correctMarks[correct]->setActive(true);
     if (optionButtons[correct]) optionButtons[correct]->object().setClass("correct", true);
     for (std::size_t p = 0; p < votes.size(); ++p)
