@@ -10,6 +10,7 @@
 #include "../games/GameContent.h"
 #include "../games/vote/Game12Controller.h"
 #include "../platform/headless/HeadlessApp.h"
+#include "../texts/Texts.h"
 
 namespace {
 
@@ -163,14 +164,25 @@ TEST(Game12, AModeChosenBeforeAnyVoteDealsAtOnceAndOneChosenLaterWaitsForTheNext
     Game12Controller& game = launch(app, 2);
     const auto words = source(Lists::motsFR);
     auto clueIsWord = [&] { return std::find(words.begin(), words.end(), app.text("definitionText")) != words.end(); };
+    // The mode control on screen names the mode chosen, whether it waits for the next round, and
+    // what a tap switches to.
+    auto expectControl = [&](bool findDefinition, bool waits) {
+        const std::string shown = findDefinition ? "PutFalse" : "PutVrai";
+        EXPECT_TRUE(app.shown("button" + shown));
+        EXPECT_TRUE(app.hidden(findDefinition ? "buttonPutVrai" : "buttonPutFalse"));
+        EXPECT_EQ(app.text("mode" + shown + "FR"),
+                  Texts::french(findDefinition ? Text::game12_mode_definition : Text::game12_mode_word));
+        EXPECT_EQ(app.text("caption" + shown + "FR"),
+                  Texts::french(findDefinition ? Text::game12_switch_to_word : Text::game12_switch_to_definition));
+        EXPECT_EQ(app.shown("nextRound" + shown), waits);
+        if (!waits) EXPECT_TRUE(app.hidden("nextRound" + shown));
+    };
     EXPECT_FALSE(clueIsWord());
-    EXPECT_TRUE(app.shown("buttonPutVrai"));
-    EXPECT_TRUE(app.hidden("buttonPutFalse"));
+    expectControl(false, false);
 
     app.tap("buttonPutVrai");
     EXPECT_TRUE(clueIsWord());
-    EXPECT_TRUE(app.hidden("buttonPutVrai"));
-    EXPECT_TRUE(app.shown("buttonPutFalse"));
+    expectControl(true, false);
 
     app.tap(option(0));
     app.tap("ReadyToVote");
@@ -178,10 +190,16 @@ TEST(Game12, AModeChosenBeforeAnyVoteDealsAtOnceAndOneChosenLaterWaitsForTheNext
     app.tap("buttonPutFalse");
     EXPECT_EQ(app.text("definitionText"), clue);
     EXPECT_EQ(game.actualPlayer, 2);
-    EXPECT_TRUE(app.shown("buttonPutVrai"));
+    expectControl(false, true);
+    // Back to the round's own mode: nothing waits.
+    app.tap("buttonPutVrai");
+    expectControl(true, false);
+    app.tap("buttonPutFalse");
     app.tap(option(0));
+    expectControl(false, true);
     app.tap("buttonNext");
     EXPECT_FALSE(clueIsWord());
+    expectControl(false, false);
 }
 
 TEST(Game12, BothListsAreRefilledTogetherTheFrameAfterFewerThanTenPairsAreLeft) {

@@ -62,6 +62,8 @@ void Game12Controller::GenerateCorrectWordAndDefIndex() {
     showingResult_ = false;
     if (buttonNext) buttonNext->setActive(false);
     if (namePlayer[0]) namePlayer[0]->object().setActive(true);
+    roundFindsDefinition_ = findCorrectDefinition;
+    showModeWaiting();
     if (clueCaption)
         clueCaption->setText(Texts::of(services().store, findCorrectDefinition ? Text::game12_find_definition
                                                                                : Text::game12_find_word));
@@ -105,6 +107,12 @@ void Game12Controller::Voter(int words) {
 void Game12Controller::ShowButtonChangeMode() {
     if (buttonPutFalse) buttonPutFalse->setActive(findCorrectDefinition);
     if (buttonPutVrai) buttonPutVrai->setActive(!findCorrectDefinition);
+    showModeWaiting();
+}
+
+void Game12Controller::showModeWaiting() {
+    for (SceneObject* note : modeFromNextRound)
+        if (note) note->setActive(findCorrectDefinition != roundFindsDefinition_);
 }
 
 void Game12Controller::UpdateScores() {

@@ -21,7 +21,8 @@ const CASES = [
     names: ['Alice', 'Bob', 'Chloé'],
     words: 'motsFR',
     definitions: 'definitionsFR',
-    texts: { title: 'Définitions', turnCaption: 'Au vote', putVraiCaption: 'Mode\u00a0: trouver la définition' },
+    texts: { title: 'Définitions', turnCaption: 'Au vote', modePutVrai: 'Mode\u00a0: trouver le mot', captionPutVrai: 'Passer à «\u202ftrouver la définition\u202f»' },
+    switched: { modePutFalse: 'Mode\u00a0: trouver la définition', captionPutFalse: 'Passer à «\u202ftrouver le mot\u202f»' },
     next: 'Manche suivante',
     mark: '✓ Bonne réponse',
   },
@@ -32,7 +33,8 @@ const CASES = [
     names: ['Ann', 'Ben', 'Cleo'],
     words: 'motsEN',
     definitions: 'definitionsEN',
-    texts: { title: 'Definitions', turnCaption: 'Now voting', putVraiCaption: 'Mode: find the definition' },
+    texts: { title: 'Definitions', turnCaption: 'Now voting', modePutVrai: 'Mode: find the word', captionPutVrai: 'Switch to "find the definition"' },
+    switched: { modePutFalse: 'Mode: find the definition', captionPutFalse: 'Switch to "find the word"' },
     next: 'Next round',
     mark: '✓ Right answer',
   },
@@ -133,6 +135,8 @@ for (const c of CASES) {
       await tap(page, 'buttonPutVrai');
       await waitVisible(page, 'buttonPutFalse');
       await waitHidden(page, 'buttonPutVrai');
+      await expectTexts(page, c.suffix, c.switched);
+      await waitHidden(page, 'nextRoundPutFalse');
       assert.ok(readList(c.words).includes(await textOf(page, 'definitionText')), 'the clue should be a word');
       await screenshot(page, `definitions-${c.suffix}-definition`);
       await playRound(page, c, `definitions-${c.suffix}-definition`);
