@@ -7,6 +7,7 @@
 #include "texts/Texts.h"
 #include "DisplayForPlayerCount.h"
 #include "PlayerRoster.h"
+#include "ScoreColours.h"
 
 void PlayerManager::start() {
     compteurTour = 1;
@@ -47,10 +48,7 @@ void PlayerManager::UpdateScore() {
 }
 
 void PlayerManager::ColorScoreActualPlayer() {
-    for (int i = 0; i < numberOfPlayers && i < 8; ++i)
-        if (Label* label = scoresText[static_cast<std::size_t>(i)]) label->setColour(colorScoreOtherPlayers);
-    if (actualPlayer >= 1 && actualPlayer <= 8)
-        if (Label* label = scoresText[static_cast<std::size_t>(actualPlayer - 1)]) label->setColour(colorScoreActualPlayer);
+    colourScores(scoresText, numberOfPlayers, actualPlayer, colorScoreActualPlayer, colorScoreOtherPlayers);
 }
 
 void PlayerManager::showRound() {

@@ -8,6 +8,7 @@
 #include "CurrentPlayerSource.h"
 #include "DisplayForPlayerCount.h"
 #include "PlayerRoster.h"
+#include "ScoreColours.h"
 
 void ScoreManager::start() {
     aiguilleIsStopped = false;
@@ -52,8 +53,5 @@ void ScoreManager::UpdateScore() {
 }
 
 void ScoreManager::ColorScoreActualPlayer() {
-    for (int i = 0; i < numberOfPlayers && i < 8; ++i)
-        if (Label* label = scoresText[static_cast<std::size_t>(i)]) label->setColour({1, 1, 1, 1});
-    if (actualPlayer >= 1 && actualPlayer <= 8)
-        if (Label* label = scoresText[static_cast<std::size_t>(actualPlayer - 1)]) label->setColour(colorScoreActualPlayer);
+    colourScores(scoresText, numberOfPlayers, actualPlayer, colorScoreActualPlayer, otherPlayersColour);
 }

@@ -17,6 +17,7 @@ public:
     std::array<Label*, 8> scoresText{};          // set in the scene
     bool needConditionToAddScore = false;        // set in the scene
     Colour colorScoreActualPlayer{1, 0.82f, 0.4f, 1};  // set in the scene
+    static constexpr Colour otherPlayersColour{1, 1, 1, 1};  // white
     bool aiguilleIsStopped = false;              // set by the needle
 
     void start() override;

@@ -230,10 +230,11 @@ SceneObject& buildConsent(SceneObject& root, LanguageManager& language) {
     languageSwitch(sheet, language, "consentSet");
     bilingualText(sheet, language, "consentTitle", Text::consent_title, "sheet-title");
     bilingualText(sheet, language, "consentText", Text::consent_text, "window-text");
+    // Refusing is as easy as accepting: two controls of one look and size, side by side.
     SceneObject& answers = box(sheet, "consentAnswers", "consent-answers");
     Button& refuse = button(answers, "RefuseConsent", "secondary", [&consent] { consent.SetConsentment(false); });
     bilingual(refuse.object(), language, "refuseCaption", Text::consent_refuse);
-    Button& accept = button(answers, "AcceptConsent", "primary", [&consent] { consent.SetConsentment(true); });
+    Button& accept = button(answers, "AcceptConsent", "secondary", [&consent] { consent.SetConsentment(true); });
     bilingual(accept.object(), language, "acceptCaption", Text::consent_accept);
     consent.panelGDPR = &panel;
     return panel;

@@ -10,6 +10,7 @@
 #include "../games/GameContent.h"
 #include "../games/vote/Game12Controller.h"
 #include "../platform/headless/HeadlessApp.h"
+#include "../texts/Texts.h"
 
 namespace {
 
@@ -39,6 +40,13 @@ std::string option(int slot) { return "buttonOption" + std::to_string(slot + 1);
 
 constexpr Colour white{1, 1, 1, 1};
 constexpr Colour yellow{255 / 255.0f, 235 / 255.0f, 4 / 255.0f, 1};
+
+// An option's colour as the rules give it, and the role the page shows it by.
+void expectOption(const HeadlessApp& app, const Label& text, Colour colour, ColourRole role) {
+    EXPECT_EQ(text.colour(), colour);
+    for (ColourRole each : {ColourRole::answer, ColourRole::rightAnswer})
+        EXPECT_EQ(app.hasClass(text.object().name(), colourRoleClass(each)), each == role) << colourRoleClass(each);
+}
 
 }  // namespace
 
@@ -71,11 +79,13 @@ TEST(Game12, ThreeVotersPassThePhoneTwiceAndEachRightVoteScoresOnePoint) {
         }
     }
 
-    // The result: the right option in yellow and marked, the others white and unmarked.
+    // The result: the right option in yellow, by the right answer's role, and marked; the
+    // others white, by an answer's role, and unmarked.
     for (int slot = 0; slot < Game12Controller::slots; ++slot) {
         SCOPED_TRACE(slot);
         const bool isRight = slot == right;
-        EXPECT_EQ(game.motsText[static_cast<std::size_t>(slot)]->colour(), isRight ? yellow : white);
+        expectOption(app, *game.motsText[static_cast<std::size_t>(slot)], isRight ? yellow : white,
+                     isRight ? ColourRole::rightAnswer : ColourRole::answer);
         EXPECT_EQ(app.shown("correctOption" + std::to_string(slot + 1)), isRight);
         if (!isRight) EXPECT_TRUE(app.hidden("correctOption" + std::to_string(slot + 1)));
     }
@@ -104,7 +114,7 @@ TEST(Game12, ThreeVotersPassThePhoneTwiceAndEachRightVoteScoresOnePoint) {
     EXPECT_TRUE(app.hidden("buttonNext"));
     EXPECT_EQ(app.text("namePlayer1"), "Alice");
     EXPECT_TRUE(app.shown("namePlayer1"));
-    for (Label* text : game.motsText) EXPECT_EQ(text->colour(), white);
+    for (Label* text : game.motsText) expectOption(app, *text, white, ColourRole::answer);
     app.tap(option(game.randomPosCorrectWord));
     EXPECT_EQ(app.text("namePlayer2"), "Blice");
     EXPECT_TRUE(app.shown("panelPlayerWindow"));
@@ -154,14 +164,25 @@ TEST(Game12, AModeChosenBeforeAnyVoteDealsAtOnceAndOneChosenLaterWaitsForTheNext
     Game12Controller& game = launch(app, 2);
     const auto words = source(Lists::motsFR);
     auto clueIsWord = [&] { return std::find(words.begin(), words.end(), app.text("definitionText")) != words.end(); };
+    // The mode control on screen names the mode chosen, whether it waits for the next round, and
+    // what a tap switches to.
+    auto expectControl = [&](bool findDefinition, bool waits) {
+        const std::string shown = findDefinition ? "PutFalse" : "PutVrai";
+        EXPECT_TRUE(app.shown("button" + shown));
+        EXPECT_TRUE(app.hidden(findDefinition ? "buttonPutVrai" : "buttonPutFalse"));
+        EXPECT_EQ(app.text("mode" + shown + "FR"),
+                  Texts::french(findDefinition ? Text::game12_mode_definition : Text::game12_mode_word));
+        EXPECT_EQ(app.text("caption" + shown + "FR"),
+                  Texts::french(findDefinition ? Text::game12_switch_to_word : Text::game12_switch_to_definition));
+        EXPECT_EQ(app.shown("nextRound" + shown), waits);
+        if (!waits) EXPECT_TRUE(app.hidden("nextRound" + shown));
+    };
     EXPECT_FALSE(clueIsWord());
-    EXPECT_TRUE(app.shown("buttonPutVrai"));
-    EXPECT_TRUE(app.hidden("buttonPutFalse"));
+    expectControl(false, false);
 
     app.tap("buttonPutVrai");
     EXPECT_TRUE(clueIsWord());
-    EXPECT_TRUE(app.hidden("buttonPutVrai"));
-    EXPECT_TRUE(app.shown("buttonPutFalse"));
+    expectControl(true, false);
 
     app.tap(option(0));
     app.tap("ReadyToVote");
@@ -169,10 +190,16 @@ TEST(Game12, AModeChosenBeforeAnyVoteDealsAtOnceAndOneChosenLaterWaitsForTheNext
     app.tap("buttonPutFalse");
     EXPECT_EQ(app.text("definitionText"), clue);
     EXPECT_EQ(game.actualPlayer, 2);
-    EXPECT_TRUE(app.shown("buttonPutVrai"));
+    expectControl(false, true);
+    // Back to the round's own mode: nothing waits.
+    app.tap("buttonPutVrai");
+    expectControl(true, false);
+    app.tap("buttonPutFalse");
     app.tap(option(0));
+    expectControl(false, true);
     app.tap("buttonNext");
     EXPECT_FALSE(clueIsWord());
+    expectControl(false, false);
 }
 
 TEST(Game12, BothListsAreRefilledTogetherTheFrameAfterFewerThanTenPairsAreLeft) {

@@ -56,6 +56,19 @@ struct Keepers : ::testing::Test {
         for (int player = 1; player <= 8; ++player) app->store.setString("Player" + std::to_string(player), "P" + std::to_string(player));
         app->open("Keepers");
     }
+
+    // The current player's score shows by the current player's role, the others' by the other
+    // players' role, on the page as drawn.
+    void expectRoles(int current, int players) const {
+        for (int i = 0; i < players; ++i) {
+            SCOPED_TRACE(i + 1);
+            const ColourRole role = i + 1 == current ? ColourRole::currentPlayer : ColourRole::otherPlayer;
+            const std::string name = "score" + std::to_string(i + 1);
+            EXPECT_EQ(labels[static_cast<std::size_t>(i)]->colourRole(), role);
+            for (ColourRole each : {ColourRole::currentPlayer, ColourRole::otherPlayer})
+                EXPECT_EQ(app->hasClass(name, colourRoleClass(each)), each == role) << colourRoleClass(each);
+        }
+    }
 };
 
 }  // namespace
@@ -66,6 +79,7 @@ TEST_F(Keepers, PlayerManagerCountsRoundsAndGivesTheWinToThePlayerWhoseTurnEnds)
     EXPECT_EQ(name->text(), "P1");
     EXPECT_EQ(app->log.lines, (std::vector<std::string>{"P1", "P2", "P3"}));
     EXPECT_FALSE(labels[3]->object().activeSelf());
+    expectRoles(1, 3);
     struct Turn {
         bool win;
         int player, roundAfter;
@@ -83,6 +97,7 @@ TEST_F(Keepers, PlayerManagerCountsRoundsAndGivesTheWinToThePlayerWhoseTurnEnds)
     EXPECT_EQ(labels[0]->text(), "1");
     EXPECT_EQ(labels[1]->colour(), manager->colorScoreActualPlayer);
     EXPECT_EQ(labels[0]->colour(), manager->colorScoreOtherPlayers);
+    expectRoles(2, 3);
 }
 
 TEST_F(Keepers, ScoreManagerAwardsWinsOnlyOnceTheNeedleStoppedWhenAsked) {
@@ -121,6 +136,7 @@ TEST_F(Keepers, ScoreManagerCreditsThePlayerWhoseTurnJustEndedInEitherCallOrder)
     EXPECT_EQ(score->scores[1], 1);
     EXPECT_EQ(labels[2]->colour(), score->colorScoreActualPlayer);
     EXPECT_EQ(labels[0]->colour(), (Colour{1, 1, 1, 1}));
+    expectRoles(3, 3);
 }
 
 TEST_F(Keepers, ScoreManagerWithoutASourceSaysSoAndNeverScoresPlayerZero) {

@@ -1,6 +1,6 @@
 #include "Label.h"
 
-#include "CssColour.h"
+#include "../SceneObject.h"
 
 void Label::setText(std::string_view text) {
     if (text == text_) return;
@@ -9,15 +9,15 @@ void Label::setText(std::string_view text) {
     changed();
 }
 
-void Label::setColour(Colour colour) {
-    if (colour_ == colour) return;
+void Label::setColour(Colour colour, ColourRole role) {
     colour_ = colour;
-    colourChanged_ = true;
-    changed();
+    if (role_ == role) return;
+    if (role_) object().setClass(colourRoleClass(*role_), false);
+    object().setClass(colourRoleClass(role), true);
+    role_ = role;
 }
 
 void Label::render(View& view, ElementId id) {
     if (textChanged_) view.setText(id, text_);
-    if (colourChanged_ && colour_) view.setStyle(id, "color", cssColour(*colour_));
-    textChanged_ = colourChanged_ = false;
+    textChanged_ = false;
 }

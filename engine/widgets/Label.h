@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "../Colour.h"
+#include "../ColourRole.h"
 #include "../Widget.h"
 
 // A text label. Its text is shown as typed: never parsed as markup; line feeds break lines.
@@ -13,9 +14,11 @@ public:
 
     const std::string& text() const { return text_; }
     void setText(std::string_view text);
-    // The text colour; unset, the look of the scene decides.
+    // The text's colour as the game gives it, and the role that shows it on the page; unset,
+    // the look of the scene decides.
     std::optional<Colour> colour() const { return colour_; }
-    void setColour(Colour colour);
+    std::optional<ColourRole> colourRole() const { return role_; }
+    void setColour(Colour colour, ColourRole role);
     // Makes the label the screen's heading of that level (1 or 2), before it is first drawn.
     Label& asHeading(int level) {
         tag_ = level <= 1 ? "h1" : "h2";
@@ -29,6 +32,6 @@ private:
     std::string text_;
     const char* tag_ = "span";
     std::optional<Colour> colour_;
+    std::optional<ColourRole> role_;
     bool textChanged_ = true;
-    bool colourChanged_ = false;
 };

@@ -56,12 +56,14 @@ void Game12Controller::GenerateCorrectWordAndDefIndex() {
     for (Button* option : optionButtons)
         if (option) option->object().setClass("correct", false);
     for (Label* option : motsText)
-        if (option) option->setColour(white);
+        if (option) option->setColour(white, ColourRole::answer);
     for (SceneObject* mark : correctMarks)
         if (mark) mark->setActive(false);
     showingResult_ = false;
     if (buttonNext) buttonNext->setActive(false);
     if (namePlayer[0]) namePlayer[0]->object().setActive(true);
+    roundFindsDefinition_ = findCorrectDefinition;
+    showModeWaiting();
     if (clueCaption)
         clueCaption->setText(Texts::of(services().store, findCorrectDefinition ? Text::game12_find_definition
                                                                                : Text::game12_find_word));
@@ -105,6 +107,12 @@ void Game12Controller::Voter(int words) {
 void Game12Controller::ShowButtonChangeMode() {
     if (buttonPutFalse) buttonPutFalse->setActive(findCorrectDefinition);
     if (buttonPutVrai) buttonPutVrai->setActive(!findCorrectDefinition);
+    showModeWaiting();
+}
+
+void Game12Controller::showModeWaiting() {
+    for (SceneObject* note : modeFromNextRound)
+        if (note) note->setActive(findCorrectDefinition != roundFindsDefinition_);
 }
 
 void Game12Controller::UpdateScores() {
@@ -114,7 +122,7 @@ void Game12Controller::UpdateScores() {
 
 void Game12Controller::DisplayResult() {
     const auto correct = static_cast<std::size_t>(randomPosCorrectWord);
-    if (motsText[correct]) motsText[correct]->setColour(correctYellow);
+    if (motsText[correct]) motsText[correct]->setColour(correctYellow, ColourRole::rightAnswer);
     if (correctMarks[correct]) correctMarks[correct]->setActive(true);
     if (optionButtons[correct]) optionButtons[correct]->object().setClass("correct", true);
     for (std::size_t p = 0; p < votes.size(); ++p)

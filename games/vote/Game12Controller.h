@@ -44,6 +44,8 @@ public:
     SceneObject* buttonNext = nullptr;         // set in the scene: shown with the result
     SceneObject* buttonPutVrai = nullptr;      // set in the scene: switches to find the definition
     SceneObject* buttonPutFalse = nullptr;     // set in the scene: switches to find the word
+    // set in the scene: in each mode control, says the mode chosen waits for the next round
+    std::array<SceneObject*, 2> modeFromNextRound{};
 
     Game12Controller() : pairs_(fewestPairs - 1) {}
 
@@ -58,7 +60,8 @@ public:
     void Voter(int words);
     // Sets the mode the next round is played in.
     void SetModeGame(bool mode) { findCorrectDefinition = mode; }
-    // Shows the button that switches to the other mode.
+    // Shows the button that switches to the other mode, and says whether the mode chosen waits
+    // for the next round.
     void ShowButtonChangeMode();
     // Whether the result of the round is on screen.
     bool showingResult() const { return showingResult_; }
@@ -70,7 +73,9 @@ private:
     void UpdateScores();
     void DisplayResult();
     void showVoterName();
+    void showModeWaiting();
 
     DrawPile<std::pair<std::string, std::string>> pairs_;
     bool showingResult_ = false;
+    bool roundFindsDefinition_ = false;  // the mode of the round on screen
 };

@@ -52,8 +52,10 @@ void build(const GameScreen& screen) {
     Button& ready = button(body(panel), "ReadyToVote", "primary", [&panel] { panel.close(); });
     bilingual(ready.object(), language, "readyToVoteCaption", Text::game12_ready);
 
-    // The mode: a button for the other one. A mode chosen before anyone voted deals a new round
-    // in it at once; chosen later, it applies from the next round.
+    // The mode: one control per mode, shown while it is the mode chosen. Its caption, which is
+    // also its spoken name, names that mode and what a tap switches to. A mode chosen before
+    // anyone voted deals a new round in it at once; chosen later, it applies from the next
+    // round, and the caption says so.
     SceneObject& modes = box(screen.body, "modes", "vote-modes");
     auto setMode = [&game, &music](bool findDefinition) {
         game.SetModeGame(findDefinition);
@@ -61,13 +63,20 @@ void build(const GameScreen& screen) {
         if (game.actualPlayer == 1 && !game.showingResult()) game.GenerateCorrectWordAndDefIndex();
         music.PlaySoundEffect();
     };
-    Button& putVrai = button(modes, "buttonPutVrai", "secondary", [setMode] { setMode(true); });
-    bilingual(putVrai.object(), language, "putVraiCaption", Text::game12_mode_definition);
-    Button& putFalse = button(modes, "buttonPutFalse", "secondary", [setMode] { setMode(false); });
-    bilingual(putFalse.object(), language, "putFalseCaption", Text::game12_mode_word);
-    putFalse.object().setActive(false);
-    game.buttonPutVrai = &putVrai.object();
-    game.buttonPutFalse = &putFalse.object();
+    // A mode's control: the mode, the note that it waits for the next round, what a tap switches to.
+    auto modeControl = [&](const std::string& name, Text mode, Text other, bool switchTo) -> SceneObject& {
+        Button& control = button(modes, "button" + name, "secondary vote-mode", [setMode, switchTo] { setMode(switchTo); });
+        SceneObject& caption = control.object();
+        bilingual(caption, language, "mode" + name, mode, "vote-mode-now");
+        Label& waiting = bilingualText(caption, language, "nextRound" + name, Text::game12_mode_next_round, "vote-mode-waiting");
+        waiting.object().setActive(false);
+        game.modeFromNextRound[switchTo ? 0 : 1] = &waiting.object();
+        bilingual(caption, language, "caption" + name, other, "vote-mode-switch");
+        return caption;
+    };
+    game.buttonPutVrai = &modeControl("PutVrai", Text::game12_mode_word, Text::game12_switch_to_definition, true);
+    game.buttonPutFalse = &modeControl("PutFalse", Text::game12_mode_definition, Text::game12_switch_to_word, false);
+    game.buttonPutFalse->setActive(false);
 
     ScoreBoardParts board = scoreBoard(screen.body, language, false);
     game.textScores = board.scores;

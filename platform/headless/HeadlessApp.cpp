@@ -102,3 +102,8 @@ bool HeadlessApp::hidden(std::string_view name) const {
     const ElementId id = view.findByName(name);
     return id && !view.isShown(id);
 }
+
+bool HeadlessApp::hasClass(std::string_view name, std::string_view cssClass) const {
+    const RecordingView::Element* element = view.element(view.findByName(name));
+    return element && element->classes.count(std::string(cssClass)) > 0;
+}

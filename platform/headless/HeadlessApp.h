@@ -53,6 +53,8 @@ public:
     // Whether the element of that name is on the page and hidden, by its own flag or an
     // ancestor's; false if there is none, so a misspelt or removed name fails the check.
     bool hidden(std::string_view name) const;
+    // Whether the element of that name is on the page and carries the CSS class.
+    bool hasClass(std::string_view name, std::string_view cssClass) const;
     // The scene on screen.
     const std::string& scene() { return engine_.scenes().currentScene(); }
     // The engine.

@@ -8,7 +8,8 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
-import { REPO_ROOT, byName, tap, waitVisible, waitHidden, withPhone } from './harness.js';
+import { REPO_ROOT, withPhone } from './harness.js';
+import { visitEveryScreen } from './games.js';
 
 const HANG_GUARD = { timeout: 300_000 };
 const AXE = fs.readFileSync(path.join(REPO_ROOT, 'node_modules', 'axe-core', 'axe.min.js'), 'utf8');
@@ -33,15 +34,6 @@ async function audit(page, screen) {
   return found;
 }
 
-/** The games whose tiles open the players menu (the others are coming soon). */
-async function landedGames(page) {
-  return page.evaluate(() =>
-    [...document.querySelectorAll('[data-name^="ChooseGame"]')]
-      .filter((tile) => !tile.classList.contains('soon'))
-      .map((tile) => Number(tile.dataset.name.replace('ChooseGame', ''))),
-  );
-}
-
 for (const english of [false, true]) {
   const language = english ? 'English' : 'French';
   test(`${language}: no serious or critical accessibility violation on any screen or window`, HANG_GUARD, () =>
@@ -49,46 +41,7 @@ for (const english of [false, true]) {
       `accessibility-${language}`,
       async ({ page, app, watch }) => {
         const found = [];
-        await page.goto(app.url);
-        await waitVisible(page, 'panelGDPR');
-        found.push(...(await audit(page, 'consent dialog')));
-        await tap(page, 'AcceptConsent');
-        await waitVisible(page, 'panelToShowWindow');
-        found.push(...(await audit(page, 'first-launch window')));
-        await tap(page, 'FirstOpeningDone');
-        await waitHidden(page, 'panelToShowWindow');
-        found.push(...(await audit(page, 'home')));
-
-        await tap(page, 'SoundMenu');
-        await waitVisible(page, 'soundPanel');
-        found.push(...(await audit(page, 'sound panel')));
-        await tap(page, 'SoundMenu');
-        await waitHidden(page, 'soundPanel');
-
-        await tap(page, 'ShowWarning');
-        await waitVisible(page, 'panelWarningWindow');
-        found.push(...(await audit(page, 'warning')));
-        await tap(page, 'CloseWarning');
-        await waitHidden(page, 'panelWarningWindow');
-
-        const games = await landedGames(page);
-        assert.ok(games.length > 0, 'no game has landed');
-        for (const [index, game] of games.entries()) {
-          await tap(page, `ChooseGame${game}`);
-          await waitVisible(page, 'PlayersMenuWindow');
-          await byName(page, 'slider').fill(String(NAMES.length));
-          for (const [i, name] of NAMES.entries()) await byName(page, String(i + 1)).fill(name);
-          if (index === 0) found.push(...(await audit(page, 'players menu')));
-          await tap(page, 'Launch');
-          // The first visit of each game opens its tutorial.
-          await waitVisible(page, 'panelTutorialWindow');
-          found.push(...(await audit(page, `game ${game}, tutorial`)));
-          await tap(page, 'CloseTutorial');
-          await waitHidden(page, 'panelTutorialWindow');
-          found.push(...(await audit(page, `game ${game}`)));
-          await tap(page, 'GoHome');
-          await waitVisible(page, `ChooseGame${game}`);
-        }
+        await visitEveryScreen(page, app.url, async (screen) => found.push(...(await audit(page, screen))), { names: NAMES });
         assert.deepEqual(found, []);
         watch.assertClean();
       },

@@ -1,7 +1,8 @@
 // The definitions game (game 12), played from its home tile on a phone-sized headless chromium
 // by three named players, two rounds in each language, one in each mode: every voter taps an
 // option, the hand-over panel names the next voter, and after the third vote the right option
-// shows in yellow with its label and the right voters score. Every wait is a condition.
+// shows in yellow (its text in the dark theme, its fill in the light one) with its label and the
+// right voters score. Every wait is a condition.
 
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
@@ -20,7 +21,8 @@ const CASES = [
     names: ['Alice', 'Bob', 'Chloé'],
     words: 'motsFR',
     definitions: 'definitionsFR',
-    texts: { title: 'Définitions', turnCaption: 'Au vote', putVraiCaption: 'Mode\u00a0: trouver la définition' },
+    texts: { title: 'Définitions', turnCaption: 'Au vote', modePutVrai: 'Mode\u00a0: trouver le mot', captionPutVrai: 'Passer à «\u202ftrouver la définition\u202f»' },
+    switched: { modePutFalse: 'Mode\u00a0: trouver la définition', captionPutFalse: 'Passer à «\u202ftrouver le mot\u202f»' },
     next: 'Manche suivante',
     mark: '✓ Bonne réponse',
   },
@@ -31,7 +33,8 @@ const CASES = [
     names: ['Ann', 'Ben', 'Cleo'],
     words: 'motsEN',
     definitions: 'definitionsEN',
-    texts: { title: 'Definitions', turnCaption: 'Now voting', putVraiCaption: 'Mode: find the definition' },
+    texts: { title: 'Definitions', turnCaption: 'Now voting', modePutVrai: 'Mode: find the word', captionPutVrai: 'Switch to "find the definition"' },
+    switched: { modePutFalse: 'Mode: find the definition', captionPutFalse: 'Switch to "find the word"' },
     next: 'Next round',
     mark: '✓ Right answer',
   },
@@ -72,14 +75,24 @@ async function playRound(page, c, shot) {
   await waitVisible(page, 'buttonNext');
   await waitHidden(page, 'namePlayer1');
   await waitHidden(page, 'panelPlayerWindow');
+  // The right option shows in yellow in either theme: its text on the dark scene, its fill on
+  // the light one, where yellow text would not read.
+  for (const theme of ['dark', 'light']) {
+    await page.emulateMedia({ colorScheme: theme });
+    for (let slot = 0; slot < SLOTS; slot++) {
+      const { text, fill } = await byName(page, `motsText${slot + 1}`).evaluate((e) => ({
+        text: getComputedStyle(e).color,
+        fill: getComputedStyle(e.closest('button')).backgroundColor,
+      }));
+      if (slot === right) assert.ok(text === YELLOW || fill === YELLOW, `${theme} theme: the right option shows ${text} on ${fill}`);
+      else assert.ok(text !== YELLOW && fill !== YELLOW, `${theme} theme: a wrong option shows ${text} on ${fill}`);
+    }
+  }
   for (let slot = 0; slot < SLOTS; slot++) {
-    const colour = await byName(page, `motsText${slot + 1}`).evaluate((e) => getComputedStyle(e).color);
     if (slot === right) {
-      assert.equal(colour, YELLOW);
       await waitForText(page, `correctOption${slot + 1}`, c.mark);
       await waitVisible(page, `correctOption${slot + 1}`);
     } else {
-      assert.notEqual(colour, YELLOW);
       await waitHidden(page, `correctOption${slot + 1}`);
     }
   }
@@ -122,6 +135,8 @@ for (const c of CASES) {
       await tap(page, 'buttonPutVrai');
       await waitVisible(page, 'buttonPutFalse');
       await waitHidden(page, 'buttonPutVrai');
+      await expectTexts(page, c.suffix, c.switched);
+      await waitHidden(page, 'nextRoundPutFalse');
       assert.ok(readList(c.words).includes(await textOf(page, 'definitionText')), 'the clue should be a word');
       await screenshot(page, `definitions-${c.suffix}-definition`);
       await playRound(page, c, `definitions-${c.suffix}-definition`);

@@ -1,5 +1,6 @@
 // What the game browser tests share: the content lists as the site ships them, launching a
-// game from its home tile with a group's names, and the checks every game screen gets.
+// game from its home tile with a group's names, a first visit's tour of every screen, and the
+// checks every game screen gets.
 
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
@@ -59,6 +60,73 @@ export async function launchFromHome(page, url, { game, english, names }) {
   await waitForText(page, label, new RegExp(`^\\s*${names.length}\\s+${word}\\s*$`));
   for (const [i, name] of names.entries()) await byName(page, String(i + 1)).fill(name);
   await tap(page, 'Launch');
+}
+
+/** The games whose tiles open the players menu (the others are coming soon). */
+export async function landedGames(page) {
+  return page.evaluate(() =>
+    [...document.querySelectorAll('[data-name^="ChooseGame"]')]
+      .filter((tile) => !tile.classList.contains('soon'))
+      .map((tile) => Number(tile.dataset.name.replace('ChooseGame', ''))),
+  );
+}
+
+/**
+ * A first visit's tour of every screen and window, calling look(screen) on each as it stands:
+ * the consent dialog, the first-launch window, the home screen, the sound panel, the warning,
+ * the players menu as it opens (then filled with these names), and every landed game with its
+ * tutorial open, its tip (with tip), then its own screen. plays[game], if given, is called on
+ * the game's screen with look, to make the moves that show the game's other states and windows.
+ */
+export async function visitEveryScreen(page, url, look, { names, tip = false, plays = {} }) {
+  await page.goto(url);
+  await waitVisible(page, 'panelGDPR');
+  await look('consent dialog');
+  await tap(page, 'AcceptConsent');
+  await waitVisible(page, 'panelToShowWindow');
+  await look('first-launch window');
+  await tap(page, 'FirstOpeningDone');
+  await waitHidden(page, 'panelToShowWindow');
+  await look('home');
+
+  await tap(page, 'SoundMenu');
+  await waitVisible(page, 'soundPanel');
+  await look('sound panel');
+  await tap(page, 'SoundMenu');
+  await waitHidden(page, 'soundPanel');
+
+  await tap(page, 'ShowWarning');
+  await waitVisible(page, 'panelWarningWindow');
+  await look('warning');
+  await tap(page, 'CloseWarning');
+  await waitHidden(page, 'panelWarningWindow');
+
+  const games = await landedGames(page);
+  assert.ok(games.length > 0, 'no game has landed');
+  for (const [index, game] of games.entries()) {
+    await tap(page, `ChooseGame${game}`);
+    await waitVisible(page, 'PlayersMenuWindow');
+    // The menu as it first opens, its fields empty; then the names.
+    if (index === 0) await look('players menu');
+    await byName(page, 'slider').fill(String(names.length));
+    for (const [i, name] of names.entries()) await byName(page, String(i + 1)).fill(name);
+    await tap(page, 'Launch');
+    // The first visit of each game opens its tutorial.
+    await waitVisible(page, 'panelTutorialWindow');
+    await look(`game ${game}, tutorial`);
+    await tap(page, 'CloseTutorial');
+    await waitHidden(page, 'panelTutorialWindow');
+    if (tip) {
+      await waitVisible(page, 'popupConseil');
+      await look(`game ${game}, tip`);
+      await tap(page, 'popupConseil');
+      await waitHidden(page, 'popupConseil');
+    }
+    await look(`game ${game}`);
+    if (plays[game]) await plays[game]((screen) => look(`game ${game}, ${screen}`));
+    await tap(page, 'GoHome');
+    await waitVisible(page, `ChooseGame${game}`);
+  }
 }
 
 /** The texts of one language show (object name + suffix), the other language's are hidden. */

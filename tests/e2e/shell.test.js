@@ -27,6 +27,17 @@ for (const answer of ['RefuseConsent', 'AcceptConsent', null]) {
         await waitForText(page, 'consentTitle', 'Votre choix');
         await waitHidden(page, 'panelToShowWindow');
         if (answer === null) {
+          // Refusing is as easy as accepting: the two answers have one size, one look and one row.
+          for (const theme of ['dark', 'light']) {
+            await page.emulateMedia({ colorScheme: theme });
+            const [refuse, accept] = await Promise.all(['RefuseConsent', 'AcceptConsent'].map((name) => byName(page, name).evaluate((el) => {
+              const box = el.getBoundingClientRect();
+              const style = getComputedStyle(el);
+              const look = ['color', 'backgroundColor', 'borderColor', 'borderWidth', 'fontSize', 'fontWeight', 'boxShadow'].map((p) => style[p]);
+              return { size: [Math.round(box.width), Math.round(box.height)], top: Math.round(box.top), look };
+            })));
+            assert.deepEqual(refuse, accept, `${theme} theme`);
+          }
           await page.reload();
           await waitVisible(page, 'panelGDPR');
           assert.equal(await stored(page, 'tdt:GDPR'), null);
