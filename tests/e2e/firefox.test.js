@@ -20,6 +20,9 @@ function firefoxDriver(page) {
   });
   page.on('pageerror', (error) => problems.push(`page error: ${error && error.stack ? error.stack : error}`));
   page.on('requestfailed', (request) => problems.push(`failed load: ${request.url()} (${request.failure()?.errorText})`));
+  page.on('response', (response) => {
+    if (response.status() >= 400) problems.push(`failed load: ${response.url()} (${response.status()})`);
+  });
   const inPage = (source) => new Function('arg', `return (${source})(arg);`);
   return {
     goto: (url) => page.goto(url, { waitUntil: 'load' }),
