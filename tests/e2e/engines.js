@@ -185,13 +185,7 @@ const PLAYS = {
   },
   8: (driver) => changes(driver, 'GenerateJoke', ['textJoke']),
   9: (driver) => nextPlayer(driver, 'NextPlayer'),
-  10: async (driver) => {
-    await textIs(driver, 'reglesText1', /\S/);
-    await hidden(driver, 'reglesText2');
-    await tap(driver, 'NextSeries');
-    await textIs(driver, 'reglesText2', /\S/);
-    await visible(driver, 'reglesText2');
-  },
+  10: (driver) => reveals(driver, 'NextSeries', { shown: 'reglesText1', revealed: 'reglesText2' }),
   11: (driver) => nextPlayer(driver, 'buttonPerdu'),
   12: async (driver) => {
     await textIs(driver, 'namePlayer1', NAMES[0]);
@@ -202,15 +196,18 @@ const PLAYS = {
     await gone(driver, 'panelPlayerWindow');
     await textIs(driver, 'namePlayer1', NAMES[1]);
   },
-  13: async (driver) => {
-    await textIs(driver, 'questionText', /\S/);
-    await hidden(driver, 'reponseText');
-    await tap(driver, 'ShowAnswer');
-    await textIs(driver, 'reponseText', /\S/);
-    await visible(driver, 'reponseText');
-  },
+  13: (driver) => reveals(driver, 'ShowAnswer', { shown: 'questionText', revealed: 'reponseText' }),
   14: (driver) => changes(driver, 'Generate2Words', ['textTOP', 'textBOT']),
 };
+
+/** Beside the text shown, the control brings out a text that was hidden. */
+async function reveals(driver, control, { shown, revealed }) {
+  await textIs(driver, shown, /\S/);
+  await hidden(driver, revealed);
+  await tap(driver, control);
+  await textIs(driver, revealed, /\S/);
+  await visible(driver, revealed);
+}
 
 /** The first player has the turn, and after the control the second. */
 async function nextPlayer(driver, control) {
@@ -255,7 +252,7 @@ export const STEPS = [
     },
   },
   {
-    title: 'The first tap let the sound run',
+    title: 'Sound runs once the player has tapped',
     async run(driver) {
       await driver.waitFor(() => TDTSound.context !== null && TDTSound.context.state === 'running');
     },
