@@ -48,15 +48,15 @@ export function pageWait(fn) {
 
 // ---- In the page
 
-/** How the scene object stands: `want` is visible, hidden (on the page, not shown), gone
- * (hidden or absent), or a text (`text`, or `pattern` as [source, flags]). */
+/** How the scene object stands: `want` is visible, hidden (on the page, not shown: a missing
+ * object is no hidden one), or a text (`text`, or `pattern` as [source, flags]). */
 function look({ selector, want, text, pattern }) {
   const element = document.querySelector(selector);
-  if (!element) return want === 'gone';
+  if (!element) return false;
   const box = element.getBoundingClientRect();
   const visible = box.width > 0 && box.height > 0 && getComputedStyle(element).visibility !== 'hidden';
   if (want === 'visible') return visible;
-  if (want === 'hidden' || want === 'gone') return !visible;
+  if (want === 'hidden') return !visible;
   const content = element.textContent;
   const matches = pattern ? new RegExp(pattern[0], pattern[1]).test(content) : content === text;
   return matches ? { text: content } : false;
@@ -121,7 +121,6 @@ function offOrigin() {
 
 const visible = (driver, name) => driver.waitFor(look, { selector: selectorFor(name), want: 'visible' });
 const hidden = (driver, name) => driver.waitFor(look, { selector: selectorFor(name), want: 'hidden' });
-const gone = (driver, name) => driver.waitFor(look, { selector: selectorFor(name), want: 'gone' });
 const textIs = (driver, name, expected) =>
   driver.waitFor(look, expected instanceof RegExp
     ? { selector: selectorFor(name), want: 'text', pattern: [expected.source, expected.flags] }
@@ -162,7 +161,7 @@ const PLAYS = {
     await visible(driver, 'panelGageWindow');
     await textIs(driver, 'lettreTexte', /^[A-Z]$/);
     await tap(driver, 'buttonYes');
-    await gone(driver, 'panelGageWindow');
+    await hidden(driver, 'panelGageWindow');
   },
   3: (driver) => nextPlayer(driver, 'NextPlayer'),
   4: async (driver) => {
@@ -193,7 +192,7 @@ const PLAYS = {
     await visible(driver, 'panelPlayerWindow');
     await textIs(driver, 'namePlayer2', NAMES[1]);
     await tap(driver, 'ReadyToVote');
-    await gone(driver, 'panelPlayerWindow');
+    await hidden(driver, 'panelPlayerWindow');
     await textIs(driver, 'namePlayer1', NAMES[1]);
   },
   13: (driver) => reveals(driver, 'ShowAnswer', { shown: 'questionText', revealed: 'reponseText' }),
@@ -224,7 +223,7 @@ async function playGame(driver, game) {
   await visible(driver, 'panelTutorialWindow');
   await storedAs(driver, `tdt:Tutorial${game}`, 'i:1');
   await tap(driver, 'CloseTutorial');
-  await gone(driver, 'panelTutorialWindow');
+  await hidden(driver, 'panelTutorialWindow');
   await PLAYS[game](driver);
   await tap(driver, 'GoHome');
   await visible(driver, `ChooseGame${game}`);
@@ -239,13 +238,13 @@ export const STEPS = [
     async run(driver, app) {
       await driver.goto(app.url);
       await visible(driver, 'panelGDPR');
-      await gone(driver, 'panelToShowWindow');
+      await hidden(driver, 'panelToShowWindow');
       await tap(driver, 'AcceptConsent');
-      await gone(driver, 'panelGDPR');
+      await hidden(driver, 'panelGDPR');
       await storedAs(driver, 'tdt:GDPR', 'i:1');
       await visible(driver, 'panelToShowWindow');
       await tap(driver, 'FirstOpeningDone');
-      await gone(driver, 'panelToShowWindow');
+      await hidden(driver, 'panelToShowWindow');
       await storedAs(driver, 'tdt:FirstLaunch', 'i:1');
       await visible(driver, 'ChooseGame5');
       assert.equal(await driver.evaluate(() => TDT.started), true, 'the module has not taken the page over');
@@ -276,7 +275,7 @@ export const STEPS = [
       await visible(driver, 'PlayersMenuWindow');
       await driver.waitFor(gamesModuleFetches);
       await tap(driver, 'PlayersMenuClose');
-      await gone(driver, 'PlayersMenuWindow');
+      await hidden(driver, 'PlayersMenuWindow');
     },
   },
   {
@@ -288,13 +287,13 @@ export const STEPS = [
       await textIs(driver, 'textPlayers', new RegExp(`^\\s*${NAMES.length}\\s+players\\s*$`));
       for (let field = 1; field <= 8; field++) {
         if (field <= NAMES.length) await visible(driver, String(field));
-        else await gone(driver, String(field));
+        else await hidden(driver, String(field));
       }
       for (const [i, name] of NAMES.entries()) await type(driver, String(i + 1), name);
       await storedAs(driver, 'tdt:NumberOfPlayers', `i:${NAMES.length}`);
       for (const [i, name] of NAMES.entries()) await storedAs(driver, `tdt:Player${i + 1}`, `s:${name}`);
       await tap(driver, 'PlayersMenuClose');
-      await gone(driver, 'PlayersMenuWindow');
+      await hidden(driver, 'PlayersMenuWindow');
     },
   },
   {
@@ -319,15 +318,15 @@ export const STEPS = [
       await driver.reload();
       await visible(driver, 'introEN');
       await hidden(driver, 'introFR');
-      await gone(driver, 'panelGDPR');
-      await gone(driver, 'panelToShowWindow');
+      await hidden(driver, 'panelGDPR');
+      await hidden(driver, 'panelToShowWindow');
       await tap(driver, 'ChooseGame5');
       await visible(driver, 'PlayersMenuWindow');
       await textIs(driver, 'textPlayers', new RegExp(`^\\s*${NAMES.length}\\s+players\\s*$`));
       const values = await driver.evaluate((count) => Array.from({ length: count }, (_, i) => document.querySelector(`[data-name="${i + 1}"]`).value), NAMES.length);
       assert.deepEqual(values, NAMES);
       await tap(driver, 'PlayersMenuClose');
-      await gone(driver, 'PlayersMenuWindow');
+      await hidden(driver, 'PlayersMenuWindow');
     },
   },
   {
