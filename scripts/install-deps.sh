@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs what building and testing need on Debian, skipping what is already there:
 # the compilers and build tools, GoogleTest, emscripten and binaryen (which splits the games' code
-# into a module of its own), Chromium for the browser tests, the
+# into a module of its own), Chromium for the browser tests, Firefox ESR and WebKitGTK's
+# MiniBrowser with its WebDriver server for the same play-through in the other engines (with
+# the X server WebKit draws in and the PulseAudio server that gives Firefox a sound sink), the
 # spell checker's library and its French and British English dictionaries (the content check
 # spells every text and looks every word of the definition game up), the French grammar
 # checker a writer can run (tools/grammar-check.sh), and the npm packages pinned by
@@ -23,6 +25,10 @@ need_command wasm-split binaryen
 need_command node nodejs
 need_command npm npm
 need_command chromium chromium
+need_command firefox-esr firefox-esr
+need_command WebKitWebDriver webkit2gtk-driver
+need_command Xvfb xvfb
+need_command pulseaudio pulseaudio
 need_package libgtest-dev
 need_package node-acorn
 need_package fonts-noto-color-emoji

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test: the native suites (ctest)
-# and the browser tests (node's test runner driving Chromium). Fails if any test fails.
+# and the browser tests (node's test runner driving Chromium, and Firefox ESR and WebKit for the
+# play-through of tests/e2e/engines.js). Fails if any test fails.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh || exit 1

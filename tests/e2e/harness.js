@@ -35,7 +35,8 @@ export async function startApp() {
   };
 }
 
-function findOnPath(name) {
+/** The executable `name` on PATH, or null. */
+export function findOnPath(name) {
   for (const dir of (process.env.PATH || '').split(path.delimiter)) {
     if (!dir) continue;
     const candidate = path.join(dir, name);
