@@ -100,6 +100,11 @@ function texts(selectors) {
   return selectors.map((selector) => document.querySelector(selector)?.textContent ?? null);
 }
 
+/** The page's own fetches of the module (once on every engine: a preload WebKit fetched again). */
+function moduleFetches() {
+  return performance.getEntriesByType('resource').filter((entry) => new URL(entry.name).pathname.endsWith('/app.wasm')).length;
+}
+
 /** The page's own fetches of the games' module (the service worker's are not the page's). */
 function gamesModuleFetches() {
   return performance.getEntriesByType('resource').filter((entry) => new URL(entry.name).pathname.endsWith('/app.games.wasm')).length;
@@ -248,6 +253,7 @@ export const STEPS = [
       await storedAs(driver, 'tdt:FirstLaunch', 'i:1');
       await visible(driver, 'ChooseGame5');
       assert.equal(await driver.evaluate(() => TDT.started), true, 'the module has not taken the page over');
+      assert.equal(await driver.evaluate(moduleFetches), 1, 'app.wasm was not fetched exactly once');
     },
   },
   {
