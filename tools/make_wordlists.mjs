@@ -136,7 +136,12 @@ async function buildList(language, candidates, dictionary) {
   const kept = [];
   for (const candidate of candidates) {
     const bucket = byLength.get(characterCount(candidate.word));
-    if (!bucket || !letters[language].test(candidate.word) || candidate.score === -Infinity) continue;
+    if (!bucket || !letters[language].test(candidate.word)) continue;
+    // A name whose other forms no source counts ("macron", "japon") is a name and nothing else.
+    if (candidate.score === -Infinity) {
+      if (candidate.name) remove(bucket, "name");
+      continue;
+    }
     const listed = unsuitable.reason(candidate.word);
     const reasons = candidate.reasons.filter((reason) => !(reason.startsWith("WordNet: unsuitable") && unsuitable.innocent.has(candidate.word)));
     if (listed) remove(bucket, `unsuitable (${listed})`);
