@@ -108,7 +108,7 @@ const actGloss = /^(the |an? )?(act|activity|action|process|occurrence|state|pra
 const technicalTopics = new Set(["mathematics", "chemistry", "biochemistry", "medicine", "pathology", "physics",
   "biology", "genetics", "anatomy", "linguistics", "grammar", "computer_science", "geology", "botany", "zoology",
   "astronomy", "statistics", "law", "economics", "philosophy", "psychiatry", "electronics", "engineering",
-  "pharmacology", "physiology", "mineralogy", "logic", "microbiology", "immunology", "biology", "embryology",
+  "pharmacology", "physiology", "mineralogy", "logic", "microbiology", "immunology", "embryology",
   "neurology", "surgery", "prosody", "phonology", "morphology", "finance", "accounting", "theology", "christianity",
   "geometry", "algebra", "music"]);
 
