@@ -7,8 +7,9 @@
 # spell checker's library and its French and British English dictionaries (the content check
 # spells every text and looks every word of the definition game up), the French grammar
 # checker a writer can run (tools/grammar-check.sh), and the npm packages pinned by
-# package-lock.json. With --word-sources, also the dictionaries that tools/make_wordlists.mjs
-# builds game 4's word lists from (the build itself uses the committed lists); with
+# package-lock.json. With --word-sources, also the dictionaries, the French thesaurus and the
+# spell checker's command that tools/make_wordlists.mjs builds game 4's word lists from (the
+# build itself uses the committed lists); with
 # --picture-sources, what scripts/make-pictures.sh draws the home screen's pictures with.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -40,6 +41,8 @@ need_package wordnet-base
 need_package grammalecte-cli
 if [ "${1:-}" = "--word-sources" ]; then
   need_package scowl
+  need_package mythes-fr
+  need_command hunspell hunspell
 fi
 if [ "${1:-}" = "--picture-sources" ]; then
   need_package librsvg2-bin
