@@ -330,7 +330,7 @@ TEST(Content, AGameWhoseListIsMissingOrDamagedSaysSoAndGoesHome) {
         app.step(2);
         ASSERT_EQ(app.scene(), "Game5");
         const std::string message = app.text("textAdverbe");
-        EXPECT_EQ(message.rfind("Les cartes de ce jeu n'ont pas pu être chargées", 0), 0u) << file;
+        EXPECT_EQ(message, Texts::french(Text::cards_missing)) << file;
         app.tap("NextPlayer");
         EXPECT_EQ(app.text("textAdverbe"), message);
         app.tap("GoHome");
