@@ -191,6 +191,12 @@ std::optional<std::string> takeYear(std::string& entry, int decade) {
 
 }  // namespace
 
+std::string entryPlace(const ListContents& list, std::string_view name, std::size_t entry) {
+    std::string place = list.file;
+    if (entry < list.lines.size()) place += ':' + std::to_string(list.lines[entry]);
+    return place + ": " + std::string(name) + " entry " + std::to_string(entry + 1);
+}
+
 std::string_view languageOf(const ContentFile& list) {
     for (std::string_view language : {"fr", "en"})
         if (list.source.starts_with(language) && list.source.substr(language.size()).starts_with('/')) return language;

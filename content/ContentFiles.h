@@ -51,6 +51,8 @@ struct ListContents {
 
 // Lists as read, by list name, for the checks that look at several lists at once.
 using ReadLists = std::map<std::string, ListContents, std::less<>>;
+// Where an entry of a list read stands, as a fault names it: "fr/jokes.txt:540: jokesFR entry 137".
+std::string entryPlace(const ListContents& list, std::string_view name, std::size_t entry);
 
 // Every list of the app.
 std::span<const ContentFile> contentFiles();

@@ -78,13 +78,6 @@ std::vector<Item> itemsOf(const GameItems& side, const ReadLists& read) {
     return items;
 }
 
-// Where an entry stands, as a fault names it: "fr/jokes.txt:540: jokesFR entry 123".
-std::string at(const ListContents& list, std::string_view name, std::size_t entry) {
-    std::string where = list.file;
-    if (entry < list.lines.size()) where += ':' + std::to_string(list.lines[entry]);
-    return where + ": " + std::string(name) + " entry " + std::to_string(entry + 1);
-}
-
 }  // namespace
 
 std::span<const GamesApart> gamesApart() {
@@ -111,8 +104,8 @@ std::vector<std::string> sharedItemFaults(const GamesApart& apart, const ReadLis
             if (tellTheSame(one.prompt, other.prompt) || tellTheSame(one.whole, other.whole)) {
                 const ListContents& firstList = read.find(apart.first.list.name)->second;
                 const ListContents& secondList = read.find(apart.second.list.name)->second;
-                faults.push_back(at(firstList, apart.first.list.name, one.entry) + " tells what " +
-                                 at(secondList, apart.second.list.name, other.entry) +
+                faults.push_back(entryPlace(firstList, apart.first.list.name, one.entry) + " tells what " +
+                                 entryPlace(secondList, apart.second.list.name, other.entry) +
                                  " tells too, and two games must not share an item: \"" +
                                  one.prompt.substr(0, one.prompt.find('\n')) + "\"");
             }

@@ -4,6 +4,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "ListFile.h"
+
 namespace {
 
 // WordNet's files for each part of speech, and the letter a synset's id starts with.
@@ -56,9 +58,7 @@ std::string phraseForm(std::string_view text) {
 }
 
 std::string where(const ListContents& list, std::string_view name, std::size_t entry) {
-    std::string at = list.file;
-    if (entry < list.lines.size()) at += ':' + std::to_string(list.lines[entry]);
-    return at + ": " + std::string(name) + " entry " + std::to_string(entry + 1) + ": ";
+    return entryPlace(list, name, entry) + ": ";
 }
 
 std::string lineOf(const ListContents& list, std::size_t entry) {
@@ -139,29 +139,27 @@ std::vector<WordNet::Synset> WordNet::synsets(std::string_view word) {
 SameMeaningTable sameMeaningTable(std::string_view text, const std::string& file) {
     SameMeaningTable table;
     table.file = file;
-    std::size_t number = 0;
-    for (std::size_t start = 0; start < text.size();) {
-        const std::size_t end = std::min(text.find('\n', start), text.size());
-        const std::string_view line = text.substr(start, end - start);
-        start = end + 1;
-        ++number;
-        if (line.empty() || line.starts_with('#')) continue;
+    const ListFile::Contents read = ListFile::parse(text, ListFile::Layout::OneALine);
+    for (const ListFile::Fault& fault : read.faults)
+        table.problems.push_back(file + ":" + std::to_string(fault.line) + ": " + fault.what);
+    for (const ListFile::Entry& line : read.entries) {
         std::vector<std::string> group;
+        bool blank = false;
         for (std::size_t from = 0;;) {
-            const std::size_t bar = line.find(" | ", from);
-            group.emplace_back(line.substr(from, bar == std::string_view::npos ? std::string_view::npos : bar - from));
-            if (bar == std::string_view::npos) break;
+            const std::size_t bar = line.text.find(" | ", from);
+            std::string word = line.text.substr(from, bar == std::string::npos ? std::string::npos : bar - from);
+            blank = blank || word.empty() || word.front() == ' ' || word.back() == ' ';
+            group.push_back(std::move(word));
+            if (bar == std::string::npos) break;
             from = bar + 3;
         }
-        bool blank = false;
-        for (const std::string& word : group) blank = blank || word.empty() || word.front() == ' ' || word.back() == ' ';
         if (group.size() < 2 || blank) {
-            table.problems.push_back(file + ":" + std::to_string(number) +
+            table.problems.push_back(file + ":" + std::to_string(line.line) +
                                      ": two words or more a line, separated by \" | \"");
             continue;
         }
         table.groups.push_back(std::move(group));
-        table.lines.push_back(number);
+        table.lines.push_back(line.line);
     }
     return table;
 }

@@ -73,9 +73,10 @@ TEST(Typography, AppliedTwiceTheRuleChangesNothing) {
             for (std::size_t i = 0; i < length && ++at[i] == pieces.size() && i + 1 < length; ++i) at[i] = 0;
         }
     // And every French text the build writes, as it writes it.
-    for (const ContentFile& list : contentFiles())
-        if (languageOf(list) == "fr")
-            for (const std::string& entry : readList(list).entries) EXPECT_EQ(Typography::french(entry), entry);
+    for (const ContentFile& list : contentFiles()) {
+        if (languageOf(list) != "fr") continue;
+        for (const std::string& entry : readList(list).entries) EXPECT_EQ(Typography::french(entry), entry);
+    }
     for (std::size_t key = 0; key < textCount; ++key) {
         const std::string_view text = Texts::french(static_cast<Text>(key));
         EXPECT_EQ(Typography::french(text), text);
