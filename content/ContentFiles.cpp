@@ -80,8 +80,11 @@ std::size_t characterCount(std::string_view text) {
 
 bool isRiddle(std::string_view joke) { return joke.find("\n\n") != std::string_view::npos; }
 
-// A dialogue: an optional first line setting the scene, then spoken lines, each starting with
-// "- " (at least two without a scene line), and no empty line.
+// A spoken line of a dialogue starts with "- ", or in French with the dash the typography puts there.
+bool spoken(std::string_view line) { return line.starts_with("- ") || line.starts_with(Typography::dialogueDash); }
+
+// A dialogue: an optional first line setting the scene, then spoken lines (at least two without
+// a scene line), and no empty line.
 bool isDialogue(std::string_view joke) {
     std::vector<std::string_view> lines;
     for (std::size_t start = 0;;) {
@@ -90,16 +93,16 @@ bool isDialogue(std::string_view joke) {
         if (end == std::string_view::npos) break;
         start = end + 1;
     }
-    std::size_t spoken = 0;
+    std::size_t spokenLines = 0;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (lines[i].empty()) return false;
-        if (lines[i].starts_with("- "))
-            ++spoken;
+        if (spoken(lines[i]))
+            ++spokenLines;
         else if (i > 0)
             return false;
     }
-    const bool sceneLine = !lines.front().starts_with("- ");
-    return spoken >= (sceneLine ? 1u : 2u);
+    const bool sceneLine = !spoken(lines.front());
+    return spokenLines >= (sceneLine ? 1u : 2u);
 }
 
 // A capital first letter, French accented capitals included.
@@ -188,6 +191,12 @@ std::optional<std::string> takeYear(std::string& entry, int decade) {
 
 }  // namespace
 
+std::string entryPlace(const ListContents& list, std::string_view name, std::size_t entry) {
+    std::string place = list.file;
+    if (entry < list.lines.size()) place += ':' + std::to_string(list.lines[entry]);
+    return place + ": " + std::string(name) + " entry " + std::to_string(entry + 1);
+}
+
 std::string_view languageOf(const ContentFile& list) {
     for (std::string_view language : {"fr", "en"})
         if (list.source.starts_with(language) && list.source.substr(language.size()).starts_with('/')) return language;
@@ -210,6 +219,7 @@ ListContents checkList(const ContentFile& list, std::string_view text, std::stri
     }
 
     ListContents contents;
+    contents.file = file;
     for (const ListFile::Fault& fault : read.faults)
         contents.faults.push_back(file + ":" + std::to_string(fault.line) + ": " + name + ": " + fault.what);
     if (read.entries.size() != rules.count)
@@ -245,6 +255,7 @@ ListContents checkList(const ContentFile& list, std::string_view text, std::stri
         }
         earlier.push_back(entry.line);
         contents.entries.push_back(entry.text);
+        contents.lines.push_back(entry.line);
     }
     if (endSpaces != rules.endSpaces)
         contents.faults.push_back(file + ": " + name + ": " + std::to_string(endSpaces) +
@@ -278,7 +289,7 @@ ListContents checkList(const ContentFile& list, std::string_view text, std::stri
 ListContents readList(const ContentFile& list, const std::string& folder, Spelling* spelling) {
     const std::string path = folder + "/" + std::string(list.source);
     std::ifstream in(path, std::ios::binary);
-    if (!in) return {{}, {path + ": " + std::string(list.info.name) + ": cannot read the file"}};
+    if (!in) return {{}, {path + ": " + std::string(list.info.name) + ": cannot read the file"}, {}, path};
     std::ostringstream text;
     text << in.rdbuf();
     return checkList(list, text.str(), path, spelling);
@@ -287,5 +298,5 @@ ListContents readList(const ContentFile& list, const std::string& folder, Spelli
 ListContents readList(const ListInfo& list, const std::string& folder) {
     for (const ContentFile& file : contentFiles())
         if (file.info.name == list.name) return readList(file, folder);
-    return {{}, {std::string(list.name) + ": no such list in content/ContentFiles.cpp"}};
+    return {{}, {std::string(list.name) + ": no such list in content/ContentFiles.cpp"}, {}, {}};
 }

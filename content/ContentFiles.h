@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <map>
 #include <span>
 #include <string>
 #include <string_view>
@@ -44,7 +45,14 @@ struct ContentFile {
 struct ListContents {
     std::vector<std::string> entries;
     std::vector<std::string> faults;  // one line each, naming the file, the line and the entry
+    std::vector<std::size_t> lines;   // the file's line each entry starts on
+    std::string file;                 // the file as the faults name it
 };
+
+// Lists as read, by list name, for the checks that look at several lists at once.
+using ReadLists = std::map<std::string, ListContents, std::less<>>;
+// Where an entry of a list read stands, as a fault names it: "fr/jokes.txt:540: jokesFR entry 137".
+std::string entryPlace(const ListContents& list, std::string_view name, std::size_t entry);
 
 // Every list of the app.
 std::span<const ContentFile> contentFiles();

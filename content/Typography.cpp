@@ -38,14 +38,34 @@ bool endsWithWord(std::string_view text) {
            last == ')' || last == ']' || last == '"' || last == '%';
 }
 
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The text ends with a letter: an ASCII one, or a Latin letter with its accent (U+00C0 to
+// U+024F, × and ÷ aside).
+bool endsWithLetter(std::string_view text) {
+    if (text.empty()) return false;
+    const auto last = static_cast<unsigned char>(text.back());
+    if (last < 0x80) return (last >= 'a' && last <= 'z') || (last >= 'A' && last <= 'Z');
+    if (text.size() < 2 || (static_cast<unsigned char>(text[text.size() - 2]) & 0xE0) != 0xC0) return false;
+    const char32_t letter = (static_cast<char32_t>(text[text.size() - 2] & 0x1F) << 6) | (last & 0x3F);
+    return letter >= 0xC0 && letter <= 0x24F && letter != 0xD7 && letter != 0xF7;
+}
+
+// At `at` stand exactly three digits: a group of a number written "1 440" or "10 000".
+bool threeDigitsAt(std::string_view text, std::size_t at) {
+    return at + 3 <= text.size() && isDigit(text[at]) && isDigit(text[at + 1]) && isDigit(text[at + 2]) &&
+           (at + 3 == text.size() || !isDigit(text[at + 3]));
+}
+
 bool spaceAt(std::string_view text, std::size_t at) {
     return at >= text.size() || text[at] == ' ' || text[at] == '\n' || text[at] == '\t' || noBreakAt(text, at);
 }
 
 // What may follow a mark that ends its word: "Hein?" then nothing, a space, another mark or a
-// closing sign. A ":" or ";" glued on both sides ("12:30", "http://") is not a mark there.
+// closing sign. A ":" or ";" glued on both sides ("12:30", "http://") is not a mark there; one
+// before a closing guillemet is, as it will be once the guillemet has its space.
 bool endsAWord(std::string_view text, std::size_t after, char mark) {
-    if (spaceAt(text, after)) return true;
+    if (spaceAt(text, after) || startsAt(text, after, closeQuote)) return true;
     if (mark == ':' || mark == ';') return false;
     const char next = text[after];
     return next == '?' || next == '!' || next == '.' || next == ')' || next == ']' || next == '"' ||
@@ -75,7 +95,22 @@ std::string french(std::string_view text) {
             i += 3;
             continue;
         }
+        if ((i == 0 || text[i - 1] == '\n') && startsAt(text, i, "- ")) {
+            out += dialogueDash;
+            i += 2;
+            continue;
+        }
         const char c = text[i];
+        if (c == '\'' && endsWithLetter(out)) {
+            out += apostrophe;
+            ++i;
+            continue;
+        }
+        if (c == ' ' && !out.empty() && isDigit(out.back()) && threeDigitsAt(text, i + 1)) {
+            out += narrowNoBreakSpace;
+            ++i;
+            continue;
+        }
         const bool closing = startsAt(text, i, closeQuote);
         if (c == '?' || c == '!' || c == ';' || c == ':' || closing) {
             const std::string_view space = c == ':' ? noBreakSpace : narrowNoBreakSpace;
@@ -113,6 +148,11 @@ std::vector<std::string> frenchFaults(std::string_view text) {
         }
         const bool closing = startsAt(text, i, closeQuote);
         const char c = text[i];
+        if (c == '\'') {
+            faults.push_back("a straight apostrophe where French writes \"’\" (the build writes it after a letter; "
+                             "elsewhere write \"’\", or « » for a quotation): " + around(text, i, 1));
+            continue;
+        }
         if (c == '?' || c == '!' || c == ';' || c == ':' || closing) {
             // Every space before the mark, ordinary or not.
             std::size_t start = i;

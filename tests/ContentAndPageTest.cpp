@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "../content/ContentFiles.h"
+#include "../content/GamesApart.h"
 #include "../engine/PackedList.h"
 #include "../platform/headless/HeadlessApp.h"
 #include "../platform/headless/PrerenderedHome.h"
@@ -281,6 +282,50 @@ TEST(Content, TheCheckNamesTheFileLineListAndEntryOfEveryFault) {
               (std::vector<std::string>{" vous sautez.", " qui se lève ?"}));
 }
 
+TEST(Content, TwoGamesKeptApartNeverTellTheSameItem) {
+    // A riddle game (riddles and their answers) and a joke duel, as small lists.
+    const ContentFile riddles{{"riddlesTest"}, "test/riddles.txt", {2, Shape::Text, 5, 200, {}}};
+    const ContentFile answers{{"answersTest"}, "test/answers.txt", {2, Shape::Text, 1, 200, {}}};
+    const ContentFile jokes{{"jokesTest"}, "test/jokes.txt", {2, Shape::Joke, 5, 200, {}}};
+    const GamesApart apart{{riddles.info, answers.info}, {jokes.info, std::nullopt}};
+    struct Case {
+        const char* name;
+        std::string language;  // a French list is read with French typography
+        std::string riddles, answers, jokes;
+        std::vector<std::string> faults;
+    };
+    const std::vector<Case> cases{
+        {"a riddle that is a joke's question reworded", "fr",
+         "Quel animal peut sauter plus haut qu'une maison ?\nQu'est-ce qui est plein de trous et retient l'eau ?\n",
+         "Tous : une maison ne saute pas.\nUne éponge.\n",
+         "Qu'est-ce qui est vert et qui se déplace sous l'eau ?\n\nUn chou marin.\n%\n"
+         "Quel animal saute plus haut qu'une maison ?\n\nTous : une maison, ça ne saute pas.\n",
+         {"test/riddles.txt:1: riddlesTest entry 1 tells what test/jokes.txt:5: jokesTest entry 2 tells too, and two "
+          "games must not share an item: \"Quel animal peut sauter plus haut qu\u2019une maison\u202f?\""}},
+        {"a riddle that, with its answer, is a dialogue of the duel", "en",
+         "I am an odd number. Take away one letter and I become even. What number am I?\nWhat has a neck but no head?\n",
+         "Seven.\nA bottle.\n",
+         "- How can you make seven even?\n- Take away the S.\n%\nWhat's brown and sounds like a bell?\n\nDung.\n",
+         {"test/riddles.txt:1: riddlesTest entry 1 tells what test/jokes.txt:1: jokesTest entry 1 tells too, and two "
+          "games must not share an item: \"I am an odd number. Take away one letter and I become even. What number am I?\""}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ReadLists read;
+        for (const auto& [list, text] : {std::pair{riddles, c.riddles}, {answers, c.answers}, {jokes, c.jokes}}) {
+            const std::string source = c.language + std::string(list.source.substr(list.source.find('/')));
+            const ListContents& contents = read[std::string(list.info.name)] =
+                checkList({list.info, source, list.rules}, text, list.source);
+            EXPECT_EQ(contents.faults, std::vector<std::string>{}) << list.info.name;
+        }
+        EXPECT_EQ(sharedItemFaults(apart, read), c.faults);
+    }
+    // The app's own lists.
+    ReadLists read;
+    for (const ContentFile& list : contentFiles()) read[std::string(list.info.name)] = readList(list);
+    for (const GamesApart& games : gamesApart()) EXPECT_EQ(sharedItemFaults(games, read), std::vector<std::string>{});
+}
+
 TEST(Content, AListFileShortOfOneEntryFailsOnItsCount) {
     for (const ContentFile& list : contentFiles()) {
         SCOPED_TRACE(std::string(list.info.name));
@@ -330,7 +375,7 @@ TEST(Content, AGameWhoseListIsMissingOrDamagedSaysSoAndGoesHome) {
         app.step(2);
         ASSERT_EQ(app.scene(), "Game5");
         const std::string message = app.text("textAdverbe");
-        EXPECT_EQ(message.rfind("Les cartes de ce jeu n'ont pas pu être chargées", 0), 0u) << file;
+        EXPECT_EQ(message, Texts::french(Text::cards_missing)) << file;
         app.tap("NextPlayer");
         EXPECT_EQ(app.text("textAdverbe"), message);
         app.tap("GoHome");

@@ -184,6 +184,20 @@ TEST(DrawGame, SecretsGoFromTypingThroughHandOversToTheEndMessage) {
     EXPECT_EQ(app.value("secret1"), "");
 }
 
+TEST(DrawGame, ATypedSecretWritesItsApostrophesAsTheInventedOnesDo) {
+    struct Case {
+        int language;
+        std::string typed, kept;
+    };
+    for (const Case& c : {Case{0, "J'ai peur du noir", "J\u2019ai peur du noir"}, {1, "I\u2019m scared of the dark", "I'm scared of the dark"}}) {
+        HeadlessApp app;
+        launch(app, 7, 2, c.language);
+        app.type("secret1", c.typed);
+        app.tap("SaveSecret");
+        EXPECT_EQ(controller<Game7Controller>(app).secretsTyped[0], c.kept) << c.language;
+    }
+}
+
 TEST(DrawGame, InventedSecretsAreHalfThePlayersAndEnglishSaysStage) {
     struct Case {
         int players;

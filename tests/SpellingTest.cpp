@@ -94,8 +94,8 @@ TEST(Spelling, TheContentCheckNamesTheFileAndEntryOfEachUnknownWordAndTypography
          {"Colour", "Color", "Pikachu"}},
         {"two spaces before a mark in a French joke", frenchJokes,
          {fr + "jokes.txt:6: jokesTestFR entry 2: an ordinary space before \"?\" (write one space; the build makes it a "
-               "narrow no-break space): \"- Tu viens \u202f?\""},
-         {"Qui est là\u202f?\n\nL'Hamsterdam.", "- Tu viens \u202f?\n- Oui\u202f!"}},
+               "narrow no-break space): \"\u2013\u00a0Tu viens \u202f?\""},
+         {"Qui est là\u202f?\n\nL\u2019Hamsterdam.", "\u2013\u00a0Tu viens \u202f?\n\u2013\u00a0Oui\u202f!"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -5,6 +5,7 @@
 
 #include "../content/ContentFiles.h"
 #include "../content/Typography.h"
+#include "texts/Texts.h"
 
 namespace {
 
@@ -14,16 +15,18 @@ struct Case {
 };
 
 // What the rule makes of French texts: a narrow no-break space (U+202F) before ? ! ; and
-// inside « », a no-break space (U+00A0) before :, "…" for "...".
+// inside « », a no-break space (U+00A0) before :, "…" for "...", "’" for an apostrophe after a
+// letter, a dialogue line's dash (U+2013 and U+00A0), a narrow no-break space inside a number.
 const std::vector<Case> frenchCases{
     {"a space before a question mark", "Qui joue ?", "Qui joue\u202f?"},
-    {"a space before an exclamation mark", "C'est parti !", "C'est parti\u202f!"},
+    {"a space before an exclamation mark", "C'est parti !", "C\u2019est parti\u202f!"},
     {"a space before a semicolon", "Il pleut ; je reste.", "Il pleut\u202f; je reste."},
     {"a space before a colon", "Astuce : posez des questions.", "Astuce\u00a0: posez des questions."},
     {"guillemets with their spaces", "Appuyez sur « Joueur suivant ».", "Appuyez sur «\u202fJoueur suivant\u202f»."},
     {"guillemets glued to their words", "Il dit «Oui».", "Il dit «\u202fOui\u202f»."},
+    {"a colon glued before a closing guillemet", "Il dit «Oui:»", "Il dit «\u202fOui\u00a0:\u202f»"},
     {"a question mark glued to its word", "Hein?", "Hein\u202f?"},
-    {"a colon glued to its word at a line's end", "Au commissariat:\n- Bonjour.", "Au commissariat\u00a0:\n- Bonjour."},
+    {"a colon glued to its word at a line's end", "Au commissariat:\n- Bonjour.", "Au commissariat\u00a0:\n\u2013\u00a0Bonjour."},
     {"marks that follow one another stay together", "Quoi ?! Encore !!", "Quoi\u202f?! Encore\u202f!!"},
     {"glued marks that follow one another", "Hein?!", "Hein\u202f?!"},
     {"a mark after a closing guillemet", "« Moi » ?", "«\u202fMoi\u202f»\u202f?"},
@@ -33,9 +36,15 @@ const std::vector<Case> frenchCases{
     {"a no-break space already there stays", "Qui\u00a0? Moi\u202f!", "Qui\u00a0? Moi\u202f!"},
     {"three dots become an ellipsis", "Passe le téléphone à...", "Passe le téléphone à…"},
     {"an ellipsis keeps a mark glued", "Quoi...?", "Quoi…?"},
-    {"dialogue lines keep their \"- \"", "- Qui est là ?\n- Moi !", "- Qui est là\u202f?\n- Moi\u202f!"},
-    {"a dialogue line that is only a mark is untouched", "- Tu viens ?\n- ?", "- Tu viens\u202f?\n- ?"},
+    {"elided words take the typographic apostrophe", "L'eau qu'il boit, aujourd'hui.", "L\u2019eau qu\u2019il boit, aujourd\u2019hui."},
+    {"an apostrophe after an accented letter or ending a word", "Ç'a été, p'tit Lagaf'", "Ç\u2019a été, p\u2019tit Lagaf\u2019"},
+    {"a typographic apostrophe stays", "L\u2019eau", "L\u2019eau"},
+    {"dialogue lines open with a dash", "- Qui est là ?\n- Moi !", "\u2013\u00a0Qui est là\u202f?\n\u2013\u00a0Moi\u202f!"},
+    {"a dialogue line that is only a mark", "- Tu viens ?\n- ?", "\u2013\u00a0Tu viens\u202f?\n\u2013\u00a0?"},
+    {"a hyphen inside a line is not a dialogue's", "Stromae - Papaoutai, peut-être", "Stromae - Papaoutai, peut-être"},
     {"a riddle's empty line stays", "Pourquoi ?\n\nParce que.", "Pourquoi\u202f?\n\nParce que."},
+    {"a number's groups of three digits stay together", "1 440 minutes, 10 000 000 d'euros", "1\u202f440 minutes, 10\u202f000\u202f000 d\u2019euros"},
+    {"two numbers side by side stay apart", "A 1 et 19, 12 1234, 20 12", "A 1 et 19, 12 1234, 20 12"},
     {"a text without a mark is untouched", "Joueur suivant", "Joueur suivant"},
 };
 
@@ -46,6 +55,31 @@ TEST(Typography, TheRulePutsTheFrenchSpaceBeforeEachMark) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(Typography::french(c.text), c.typographed);
         EXPECT_EQ(Typography::french(c.typographed), c.typographed) << "applied twice";
+    }
+}
+
+TEST(Typography, AppliedTwiceTheRuleChangesNothing) {
+    // Every text of up to four pieces among words, digits, blanks, marks, guillemets, dots,
+    // line feeds, hyphens, apostrophes, dashes and no-break spaces.
+    const std::vector<std::string> pieces{"a", "é", "1", "440", " ", "?", ":", ";", "«", "»", "...", "\n",
+                                          "-", "'", "\u00a0", "\u202f", "\u2013"};
+    std::vector<std::size_t> at;
+    for (std::size_t length = 1; length <= 4; ++length)
+        for (at.assign(length, 0); at.back() < pieces.size();) {
+            std::string text;
+            for (std::size_t piece : at) text += pieces[piece];
+            const std::string once = Typography::french(text);
+            ASSERT_EQ(Typography::french(once), once) << "from \"" << text << "\"";
+            for (std::size_t i = 0; i < length && ++at[i] == pieces.size() && i + 1 < length; ++i) at[i] = 0;
+        }
+    // And every French text the build writes, as it writes it.
+    for (const ContentFile& list : contentFiles()) {
+        if (languageOf(list) != "fr") continue;
+        for (const std::string& entry : readList(list).entries) EXPECT_EQ(Typography::french(entry), entry);
+    }
+    for (std::size_t key = 0; key < textCount; ++key) {
+        const std::string_view text = Texts::french(static_cast<Text>(key));
+        EXPECT_EQ(Typography::french(text), text);
     }
 }
 
@@ -71,6 +105,12 @@ TEST(Typography, TheCheckPassesWhatTheRuleWritesAndNamesWhatItLeaves) {
          {"an ordinary space before \"?\" (write one space; the build makes it a narrow no-break space): \"Hein \u202f?\""}},
         {"three dots", "Attends...", {"\"...\" where French writes \"…\": \"Attends...\""}},
         {"the dialogue's \"- \" is not a fault", "- ?\n- !", {}},
+        {"a straight apostrophe the rule could not place", Typography::french("Il dit 'oui'."),
+         {"a straight apostrophe where French writes \"’\" (the build writes it after a letter; elsewhere write "
+          "\"’\", or « » for a quotation): \"Il dit '\""}},
+        {"a straight apostrophe left by a text the rule never saw", "L'eau",
+         {"a straight apostrophe where French writes \"’\" (the build writes it after a letter; elsewhere write "
+          "\"’\", or « » for a quotation): \"L'\""}},
     };
     for (const Fault& f : faults) {
         SCOPED_TRACE(f.name);

@@ -7,6 +7,7 @@
 #include "../../engine/widgets/InputField.h"
 #include "../../engine/widgets/Label.h"
 #include "../../players/PlayerRoster.h"
+#include "../../shell/Language.h"
 #include "texts/Texts.h"
 #include "Game7Controller.h"
 
@@ -29,6 +30,17 @@ std::string trimmed(std::string_view text) {
     }
     return std::string(text);
 }
+
+// The secret with its apostrophes written as the invented secrets of the language write them
+// ("’" in French, "'" in English), so that no keyboard's apostrophe tells a player's secret
+// from an invented one.
+std::string withListApostrophes(std::string secret, bool english) {
+    const std::string_view straight = "'", typographic = "\xE2\x80\x99";
+    const std::string_view from = english ? typographic : straight, to = english ? straight : typographic;
+    for (std::size_t at = secret.find(from); at != std::string::npos; at = secret.find(from, at + to.size()))
+        secret.replace(at, from.size(), to);
+    return secret;
+}
 }  // namespace
 
 void SecretEntry::SaveSecret() {
@@ -41,7 +53,7 @@ void SecretEntry::SaveSecret() {
     if (textBlank) textBlank->object().setActive(secret.empty());
     if (secret.empty()) return;
     // The game keeps the secret; the field is emptied so that no page field holds it.
-    game->secretsTyped[static_cast<std::size_t>(player - 1)] = secret;
+    game->secretsTyped[static_cast<std::size_t>(player - 1)] = withListApostrophes(secret, Language::isEnglish(services().store));
     if (field) field->setText("");
     if (player < game->numberOfPlayers) {
         PreferenceStore& store = services().store;

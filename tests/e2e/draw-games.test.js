@@ -30,7 +30,8 @@ const LEAVE = {
 };
 
 const isRiddle = (joke) => joke.includes('\n\n');
-const isDialogue = (joke) => /^- /m.test(joke);
+// A spoken line opens with "- ", or in French with the dash and no-break space the build puts there.
+const isDialogue = (joke) => /^(- |\u2013\u00a0)/m.test(joke);
 
 /** The joke's lines as the card draws them (an empty line stays an empty line). */
 async function renderedLines(page) {
