@@ -478,3 +478,26 @@ TEST(Install, TheFooterOffersThePromptOrTheHintAsTheBrowserAllowsAndTheHintGoesF
         EXPECT_TRUE(app.hidden("installHint"));
     }
 }
+
+// Each tile opens its own game, whose first visit opens its own tutorial and marks that game's
+// flag alone: a game that took another's number would read and write the other's.
+TEST(HomeTiles, EachTileOpensItsGameWhoseTutorialFlagIsItsOwn) {
+    int played = 0;
+    for (const GameEntry& game : gameRegistry()) {
+        SCOPED_TRACE(game.number);
+        if (!game.built()) continue;
+        HeadlessApp app;
+        app.returningUser();
+        app.open();
+        app.tap("ChooseGame" + std::to_string(game.number));
+        ASSERT_TRUE(app.shown("Launch"));
+        app.tap("Launch");
+        app.step(2);
+        EXPECT_EQ(app.scene(), "Game" + std::to_string(game.number));
+        EXPECT_TRUE(app.shown("panelTutorialWindow"));
+        for (int n = 1; n <= 14; ++n)
+            EXPECT_EQ(app.store.hasKey("Tutorial" + std::to_string(n)), n == game.number) << "Tutorial" << n;
+        ++played;
+    }
+    EXPECT_EQ(played, static_cast<int>(gameRegistry().size()));
+}
