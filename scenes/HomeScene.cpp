@@ -27,6 +27,7 @@
 #include "../shell/StopAnimation.h"
 #include "../shell/UpdateOffer.h"
 #include "AppScenes.h"
+#include "ChosenGame.h"
 #include "GameRegistry.h"
 #include "SceneKit.h"
 #include "SoundControls.h"
@@ -41,6 +42,16 @@ ModalWindow& buildPlayersMenu(SceneObject& root, SceneController& launcher, Lang
     SceneObject& content = body(menu);
     // The menu's start step runs the first time the window is shown.
     auto& players = menu.window().addComponent<Players>();
+
+    // The game chosen, by its title, and its description.
+    SceneObject& chosen = box(content, "chosenGame", "chosen-game");
+    auto& game = menu.window().addComponent<ChosenGame>();
+    for (std::size_t i = 0; i < 2; ++i)
+        game.title[i] = &label(chosen, i == 0 ? "chosenTitleFR" : "chosenTitleEN", "", "chosen-title");
+    for (std::size_t i = 0; i < 2; ++i)
+        game.description[i] = &label(chosen, i == 0 ? "chosenDescriptionFR" : "chosenDescriptionEN", "", "chosen-description");
+    language.FR_Items.insert(language.FR_Items.end(), {&game.title[0]->object(), &game.description[0]->object()});
+    language.EN_Items.insert(language.EN_Items.end(), {&game.title[1]->object(), &game.description[1]->object()});
 
     SceneObject& count = box(content, "count", "count-row");
     players.textJoueurs = &label(count, "textJoueurs", "", "count-label");
@@ -88,14 +99,17 @@ void buildLoadingWindow(SceneObject& root, SceneController& launcher, LanguageMa
     window.addComponent<StackedWindow>().onBack([&launcher] { launcher.cancelLaunch(); });
 }
 
-// The tiles, one per game. A tile whose game is built records it and opens the players menu;
-// the others say they are coming soon. A finger on any tile shows its description.
+// The tiles, one per game. A tile whose game is built records it and opens the players menu,
+// which says its description; the others say they are coming soon. A finger on any tile shows
+// its description, which gives way to a window opened over it (the players menu).
 void buildTiles(SceneObject& root, SceneObject& controller, SceneController& launcher, ModalWindow& playersMenu,
                 LanguageManager& language, MusicController& music) {
     SceneObject& popup = box(root, "popupDescription", "popup description");
     popup.setActive(false);
     auto& description = popup.addComponent<NotificationPopup>(5.0);
-    popup.addComponent<StackedWindow>().onBack([&description] { description.close(); });
+    auto& stacked = popup.addComponent<StackedWindow>();
+    stacked.onBack([&description] { description.close(); });
+    stacked.giveWay();
     Label& textPopup = label(popup, "textPopup", "", "popup-text");
 
     auto& mystery = controller.addComponent<MysteryGameControllerHomePage>();
@@ -104,6 +118,7 @@ void buildTiles(SceneObject& root, SceneObject& controller, SceneController& lau
         const std::string number = std::to_string(game.number);
         Button& tile = button(tiles, "ChooseGame" + number, "tile", {});
         tile.object().addClass("tile-game" + number);
+        launcher.tiles.push_back({game.scene, &tile.object()});
         Image& picture = box(tile.object(), "picture" + number, "tile-picture").addComponent<Image>(game.picture());
         bilingual(tile.object(), language, "title" + number, game.title, "tile-title");
         bilingual(tile.object(), language, "line" + number, game.line, "tile-line");

@@ -1,6 +1,8 @@
 #pragma once
 #include <memory>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "../engine/Component.h"
 
@@ -13,8 +15,10 @@ class SceneController : public Component {
 public:
     LoadingBar* loadingBar = nullptr;       // set in the scene: the bar inside the loading window
     SceneObject* loadingWindows = nullptr;  // set in the scene: hidden until a background launch
+    // Set in the scene: each game's scene and the tile that chooses it.
+    std::vector<std::pair<std::string_view, SceneObject*>> tiles;
 
-    // Switches full-screen mode off.
+    // Switches full-screen mode off. Back from a game, the focus goes to that game's tile.
     void start() override;
     // Records the chosen game's scene name and prepares its scene (SceneManager::prepare).
     void SendGameChoosen(std::string_view name);

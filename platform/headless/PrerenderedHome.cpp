@@ -3,6 +3,7 @@
 #include <set>
 #include <string_view>
 
+#include "../../scenes/GameRegistry.h"
 #include "HeadlessApp.h"
 #include "texts/Texts.h"
 
@@ -60,7 +61,19 @@ std::string prerenderedHome(std::string& problem) {
     return french.view.html(english.view, problem, deferredParts(french.view, english.view));
 }
 
+namespace {
+// A text in both languages, as a JSON array: French, then English.
+std::string bothLanguages(Text text) {
+    return "[" + jsonString(Texts::french(text)) + ", " + jsonString(Texts::english(text)) + "]";
+}
+}  // namespace
+
 std::string prerenderedTexts() {
-    return "{\"playersCount\": [" + jsonString(Texts::french(Text::players_count)) + ", " +
-           jsonString(Texts::english(Text::players_count)) + "]}";
+    std::string games;
+    for (const GameEntry& game : gameRegistry()) {
+        if (!games.empty()) games += ", ";
+        games += "\"" + std::to_string(game.number) + "\": {\"title\": " + bothLanguages(game.title) +
+                 ", \"description\": " + bothLanguages(game.description) + "}";
+    }
+    return "{\"playersCount\": " + bothLanguages(Text::players_count) + ", \"games\": {" + games + "}}";
 }
