@@ -43,15 +43,16 @@ ModalWindow& buildPlayersMenu(SceneObject& root, SceneController& launcher, Lang
     // The menu's start step runs the first time the window is shown.
     auto& players = menu.window().addComponent<Players>();
 
-    // The game chosen, by its title, and its description.
+    // The game chosen, by its title, and its description, in each language.
     SceneObject& chosen = box(content, "chosenGame", "chosen-game");
     auto& game = menu.window().addComponent<ChosenGame>();
-    for (std::size_t i = 0; i < 2; ++i)
-        game.title[i] = &label(chosen, i == 0 ? "chosenTitleFR" : "chosenTitleEN", "", "chosen-title");
-    for (std::size_t i = 0; i < 2; ++i)
-        game.description[i] = &label(chosen, i == 0 ? "chosenDescriptionFR" : "chosenDescriptionEN", "", "chosen-description");
-    language.FR_Items.insert(language.FR_Items.end(), {&game.title[0]->object(), &game.description[0]->object()});
-    language.EN_Items.insert(language.EN_Items.end(), {&game.title[1]->object(), &game.description[1]->object()});
+    for (std::size_t i = 0; i < 2; ++i) {
+        const std::string suffix = i == 0 ? "FR" : "EN";
+        game.title[i] = &label(chosen, "chosenTitle" + suffix, "", "chosen-title");
+        game.description[i] = &label(chosen, "chosenDescription" + suffix, "", "chosen-description");
+        auto& items = i == 0 ? language.FR_Items : language.EN_Items;
+        items.insert(items.end(), {&game.title[i]->object(), &game.description[i]->object()});
+    }
 
     SceneObject& count = box(content, "count", "count-row");
     players.textJoueurs = &label(count, "textJoueurs", "", "count-label");

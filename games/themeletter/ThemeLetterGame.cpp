@@ -82,7 +82,7 @@ void build(const GameScreen& screen) {
     ModalWindow& panel = window(screen.root, language, "panelGage", Text::game2_challenge);
     gage.panelGage = &panel;
     SceneObject& challenge = box(body(panel), "challenge", "challenge");
-    gage.namePlayer = &label(challenge, "namePlayerGage", "", "player-name");
+    gage.namePlayer = &label(challenge, "namePlayerGage", "", "challenge-player");
     const auto themeCaption = bilingual(challenge, language, "themeCaption", Text::game2_theme, "card-caption");
     gage.themeTexte = &label(challenge, "themeTexte", "", "challenge-theme");
     const auto letterCaption = bilingual(challenge, language, "letterCaption", Text::game2_letter, "card-caption");

@@ -37,7 +37,7 @@ void build(const GameScreen& screen) {
     // A voter starts on their name, never on an option: nobody sees where the last one voted.
     // With the result on screen, the next round's control follows.
     NextControl& next = screen.next;
-    next.controls.insert(next.controls.begin(), &screen.playerName->object());
+    if (screen.playerName) next.controls.insert(next.controls.begin(), &screen.playerName->object());
 
     // The six options: each a button that votes for its slot, its text, and the mark that
     // names the right one with the result, beside its colour.
