@@ -102,16 +102,24 @@ async function shownTexts(page, names) {
   return texts;
 }
 
-/** The per-player controls shown whose name does not name their player, or not in the table's words. */
+/**
+ * The per-player controls shown whose name does not name their player, or not in the table's
+ * words; a game that shows none for a player it has says so too.
+ */
 async function perPlayerNames(page, language, [prefix, key]) {
   const found = [];
+  let checked = 0;
   for (let n = 1; n <= 8; n++) {
     const control = byName(page, `${prefix}${n}`);
     if (!(await control.isVisible())) continue;
+    checked += 1;
     const name = spoken((await control.getAttribute('aria-label')) ?? (await control.textContent()) ?? '');
     const want = key ? filled(language, key, { name: NAMES[n - 1] }) : null;
     if (want ? name !== want : !name.includes(NAMES[n - 1])) found.push(`${prefix}${n} reads "${name}", not ${want ? `"${want}"` : `a name with ${NAMES[n - 1]}`}`);
   }
+  // Game 7 shows the current player's field only.
+  const expected = prefix === 'secret' ? 1 : NAMES.length;
+  if (checked !== expected) found.push(`${checked} ${prefix} controls shown for ${expected}`);
   return found;
 }
 
@@ -150,7 +158,14 @@ for (const language of ['fr', 'en']) {
         if (c.secret) await byName(page, 'secret1').fill('Je ronfle');
         const last = c.cards[c.cards.length - 1];
         const was = await byName(page, last).textContent();
-        for (const control of c.next) await tap(page, control);
+        for (const [i, control] of c.next.entries()) {
+          // What a step opens on the way (a hand-over) is named in the page's language too.
+          if (i > 0) {
+            await waitVisible(page, control);
+            found.push(...(await misnamed(page, language, `${where}, at ${control}`)));
+          }
+          await tap(page, control);
+        }
         if (c.window) await (c.designated ? waitVisible : waitHidden)(page, c.window);
         // The turn passes to the second player, or to the one the arrow picked; a game without
         // turns shows its next card.
