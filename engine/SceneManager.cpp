@@ -165,6 +165,7 @@ bool SceneManager::replaceWith(const std::string& name) {
         log_.write("Scene not found: " + name);
         return false;
     }
+    previous_ = std::move(current_);
     current_ = name;
     framesShown_ = 0;
     const SceneObject* ahead = world_.sceneAhead();

@@ -67,6 +67,8 @@ public:
     void cancelBackgroundLoad() { background_.reset(); }
     // The name of the scene on screen.
     const std::string& currentScene() const { return current_; }
+    // The name of the scene it replaced; empty while the first scene is on screen.
+    const std::string& previousScene() const { return previous_; }
     // Applies a requested or completed load (called by the engine at the end of each frame);
     // returns whether a new scene replaced the old one.
     bool endOfFrame();
@@ -85,6 +87,7 @@ private:
     Fetcher& fetcher_;
     Log& log_;
     std::string current_;
+    std::string previous_;
     std::string pending_;
     bool hasPending_ = false;
     std::shared_ptr<SceneLoad> background_;

@@ -1,5 +1,7 @@
 #include "StackedWindow.h"
 
+#include <string>
+
 #include "World.h"
 
 #include "WindowStack.h"
@@ -16,6 +18,14 @@ void StackedWindow::closeByBack() {
         object().setActive(false);
 }
 
+void StackedWindow::setLayer(int layer) {
+    if (layer == layer_) return;
+    layer_ = layer;
+    changed();
+}
+
 void StackedWindow::awake() { context().windows.add(*this); }
 
 void StackedWindow::onDestroy() { context().windows.remove(*this); }
+
+void StackedWindow::render(View& view, ElementId id) { view.setAttribute(id, "data-layer", std::to_string(layer_)); }

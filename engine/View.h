@@ -38,6 +38,9 @@ public:
     virtual void setValue(ElementId id, std::string_view value) = 0;
     // Starts reporting events of one kind on the element.
     virtual void listen(ElementId id, EventType type) = 0;
+    // Moves the keyboard focus to the element once the frame's changes are in. An element that
+    // is not a control takes it too, without joining the Tab order.
+    virtual void focus(ElementId id) = 0;
 };
 
 // One event reported by the view, queued until the engine's next step.

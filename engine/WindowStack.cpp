@@ -12,9 +12,24 @@ void WindowStack::remove(StackedWindow& window) {
 }
 
 bool WindowStack::update() {
-    const bool closed = std::erase_if(open_, [](StackedWindow* window) { return !window->shown(); }) > 0;
+    bool closed = std::erase_if(open_, [](StackedWindow* window) { return !window->shown(); }) > 0;
     for (StackedWindow* window : known_)
         if (window->shown() && std::find(open_.begin(), open_.end(), window) == open_.end()) push(*window);
+    // A window that gives way closes once another stands over it.
+    for (std::size_t i = 0; i + 1 < open_.size();) {
+        StackedWindow* under = open_[i];
+        if (!under->givesWay()) {
+            ++i;
+            continue;
+        }
+        open_.erase(open_.begin() + static_cast<std::ptrdiff_t>(i));
+        under->closeByBack();
+        closed = true;
+    }
+    for (StackedWindow* window : known_) {
+        const auto at = std::find(open_.begin(), open_.end(), window);
+        window->setLayer(at == open_.end() ? 0 : static_cast<int>(at - open_.begin()) + 1);
+    }
     return closed;
 }
 

@@ -13,8 +13,9 @@ public:
     // Forgets a window (its destroy hook), whether it is on the stack or not.
     void remove(StackedWindow& window);
     // Puts the windows shown since the last call on top, in the order they were made known,
-    // and takes off those hidden or destroyed meanwhile; true if one was hidden (what it
-    // covered is on screen again).
+    // takes off those hidden or destroyed meanwhile and closes those that give way under
+    // another, then gives each window its layer; true if one was hidden (what it covered is on
+    // screen again).
     bool update();
     // The windows open, bottom first.
     const std::vector<StackedWindow*>& open() const { return open_; }

@@ -229,6 +229,10 @@ void World::render(View& view) {
     queue.swap(renderQueue_);
     for (ElementId id : queue)
         if (SceneObject* object = objectForElement(id); object && !object->destroyed()) draw(*object, view);
+    if (SceneObject* object = objectForElement(focusRequest_);
+        object && !object->destroyed() && object->activeInHierarchy() && object->elementCreated_)
+        view.focus(focusRequest_);
+    focusRequest_ = 0;
 }
 
 void World::ensureCreated(SceneObject& object, View& view) {

@@ -108,6 +108,9 @@ public:
     void removeDestroyed(View& view);
     // Pushes every change of the frame to the view.
     void render(View& view);
+    // Gives the object's element the keyboard focus once the frame is drawn, if the object is
+    // shown then; the last request of a frame wins.
+    void focus(const SceneObject& object) { focusRequest_ = object.element(); }
 
     // The registered single instance of a component type in this tree, or null; see
     // Singleton. Each tree has its own registry, so two apps never share an instance.
@@ -145,6 +148,7 @@ private:
     std::vector<std::unique_ptr<SceneObject>> oldScenes_;
     std::vector<ElementId> removals_;
     std::vector<ElementId> renderQueue_;
+    ElementId focusRequest_ = 0;
     std::vector<Component*> pendingAwake_;
     std::map<std::type_index, Component*> singletons_;
     Callback<void(std::string_view)> duplicateNameReport_;

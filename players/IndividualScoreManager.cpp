@@ -20,7 +20,7 @@ void IndividualScoreManager::start() {
 
 void IndividualScoreManager::DisplayPlayer() {
     ScoreBoard::display(eightOrNone(textScores), eightOrNone(buttonScores), textPlayers, numberOfPlayers,
-                        services().store);
+                        services().store, buttonName);
 }
 
 void IndividualScoreManager::AddScore(int player) { ScoreBoard::addPoint(scores, eightOrNone(textScores), player); }

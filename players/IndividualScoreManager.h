@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "../engine/Component.h"
+#include "texts/TextKeys.h"
 
 class Label;
 
@@ -13,6 +14,7 @@ public:
     std::array<SceneObject*, 8> textPlayers{};  // set in the scene: the name labels
     std::array<int, 8> scores{};
     std::vector<Label*> textScores;          // set in the scene: eight, or none
+    Text buttonName = Text::score_point;     // what each button reads out, {name} its player's
     int numberOfPlayers = 0;
 
     void start() override;

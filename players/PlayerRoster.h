@@ -16,6 +16,9 @@ inline int clampCount(int count) { return count < minPlayers ? minPlayers : coun
 inline int count(PreferenceStore& store) { return clampCount(store.getInt(Keys::numberOfPlayers)); }
 // The name of player n (from 1), exactly as typed; empty if never typed.
 inline std::string name(PreferenceStore& store, int n) { return store.getString(Keys::player(n)); }
+// The name a control or a window reads out for player n: the name as typed, or, when none was
+// typed, "Joueur n" ("Player n") in the stored language.
+std::string spokenName(PreferenceStore& store, int n);
 // The player after the given one: after the last comes player 1.
 inline int next(int player, int count) { return player + 1 > count ? 1 : player + 1; }
 }  // namespace PlayerRoster

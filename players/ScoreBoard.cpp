@@ -12,21 +12,20 @@
 namespace ScoreBoard {
 
 void display(const std::array<Label*, 8>& textScores, const std::array<SceneObject*, 8>& buttonScores,
-             const std::array<SceneObject*, 8>& textPlayers, int count, PreferenceStore& store) {
+             const std::array<SceneObject*, 8>& textPlayers, int count, PreferenceStore& store, Text buttonName) {
     count = PlayerRoster::clampCount(count);
     DisplayForPlayerCount(textScores, count);
     DisplayForPlayerCount(buttonScores, count);
     DisplayForPlayerCount(textPlayers, count);
     for (int i = 0; i < count; ++i) {
         const auto entry = static_cast<std::size_t>(i);
-        std::string name = PlayerRoster::name(store, i + 1);
         if (textPlayers[entry])
-            if (auto* label = textPlayers[entry]->getComponent<Label>()) label->setText(name);
-        // The point button is read out with the player's name: "+1 pour Alice".
-        if (name.empty()) name = Texts::fill(Texts::of(store, Text::players_field), {{"n", std::to_string(i + 1)}});
+            if (auto* label = textPlayers[entry]->getComponent<Label>()) label->setText(PlayerRoster::name(store, i + 1));
+        // The button is read out with what it does for whom: "+1 pour Alice".
         if (buttonScores[entry])
-            if (auto* point = buttonScores[entry]->getComponent<Button>())
-                point->setAccessibleName(Texts::fill(Texts::of(store, Text::score_point), {{"name", name}}));
+            if (auto* button = buttonScores[entry]->getComponent<Button>())
+                button->setAccessibleName(
+                    Texts::fill(Texts::of(store, buttonName), {{"name", PlayerRoster::spokenName(store, i + 1)}}));
     }
 }
 

@@ -51,7 +51,8 @@ std::span<const GameEntry> gameRegistry() {
         {6, game(6), Text::game6_title, Text::game6_line, Text::game6_description, &charactersGame()},
         {7, game(7), Text::game7_title, Text::game7_line, Text::game7_description, &secretsGame()},
         {8, game(8), Text::game8_title, Text::game8_line, Text::game8_description, &jokesGame()},
-        {9, game(9), Text::game9_title, Text::game9_line, Text::game9_description, &shrinkGame()},
+        // The Shrink's tile says its own description (MysteryGameControllerHomePage).
+        {9, game(9), Text::game9_title, Text::game9_line, Text::game9_tile_description, &shrinkGame()},
         {10, game(10), Text::game10_title, Text::game10_line, Text::game10_description, &seriesGame()},
         {11, game(11), Text::game11_title, Text::game11_line, Text::game11_description, &questionsGame()},
         {12, game(12), Text::game12_title, Text::game12_line, Text::game12_description, &voteGame()},

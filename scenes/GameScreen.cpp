@@ -6,12 +6,14 @@
 #include "../engine/widgets/Button.h"
 #include "../engine/widgets/Image.h"
 #include "../engine/widgets/Label.h"
+#include "../engine/widgets/LiveRegion.h"
 #include "../engine/widgets/ModalWindow.h"
 #include "../engine/widgets/NotificationPopup.h"
 #include "../shell/ConseilsManager.h"
 #include "../shell/GameController.h"
 #include "../shell/LanguageManager.h"
 #include "../shell/MusicController.h"
+#include "../shell/NextControl.h"
 #include "../shell/SceneNames.h"
 #include "../shell/ShowTutorial.h"
 #include "GameRegistry.h"
@@ -56,6 +58,8 @@ GameScreen buildGameScreen(SceneObject& root, const GameEntry& entry) {
     auto& language = logic.addComponent<LanguageManager>();
     auto& tutorial = logic.addComponent<ShowTutorial>();
     auto& tips = logic.addComponent<ConseilsManager>();
+    auto& next = logic.addComponent<NextControl>();
+    std::vector<const Label*> heard;
 
     SceneObject& bar = box(root, "topBar", "top-bar");
     iconButton(bar, "GoHome", "back", "img/back.svg", language, Text::game_home,
@@ -66,17 +70,21 @@ GameScreen buildGameScreen(SceneObject& root, const GameEntry& entry) {
     Label* playerName = nullptr;
     if (parts.turn) {
         SceneObject& turn = box(root, "turn", "turn");
-        bilingual(turn, language, "turnCaption", *parts.turn, "turn-caption");
+        for (Label* caption : bilingual(turn, language, "turnCaption", *parts.turn, "turn-caption")) heard.push_back(caption);
         playerName = &label(turn, parts.playerName, "", "player-name");
+        heard.push_back(playerName);
     }
     Label* cardText = nullptr;
     Label* secondText = nullptr;
     if (!parts.card.empty()) {
         SceneObject& card = box(root, "card", "card");
         box(card, "cardPicture", "card-picture").addComponent<Image>(entry.picture());
-        if (parts.cardCaption) bilingual(card, language, "cardCaption", *parts.cardCaption, "card-caption");
+        if (parts.cardCaption)
+            for (Label* caption : bilingual(card, language, "cardCaption", *parts.cardCaption, "card-caption"))
+                heard.push_back(caption);
         cardText = &label(card, parts.card, "", parts.cardLook);
-        if (!parts.secondCard.empty()) secondText = &label(card, parts.secondCard, "", parts.cardLook);
+        heard.push_back(cardText);
+        if (!parts.secondCard.empty()) heard.push_back(secondText = &label(card, parts.secondCard, "", parts.cardLook));
     }
     SceneObject& gameBody = box(root, "gameBody", "game-body");
     SceneKit::ScoreBoardParts board;
@@ -85,23 +93,29 @@ GameScreen buildGameScreen(SceneObject& root, const GameEntry& entry) {
     if (!parts.action.empty()) {
         action = &button(root, parts.action, "primary", {});
         if (parts.actionCaption) bilingual(action->object(), language, parts.action + "Caption", *parts.actionCaption);
+        next.controls.push_back(&action->object());
     }
 
-    // The tutorial opens on the first visit; closing it starts the tip's clock and shows the
-    // help control that opens it again.
+    // The tutorial opens on the first visit; closing it starts the tip's clock, shows the
+    // help control that opens it again and hands the focus to the game's next control (opened
+    // again from the help control, it gives the focus back there).
     ModalWindow& panel = window(root, language, "panelTutorial", Text::tutorial_title);
     bilingualText(body(panel), language, "textTutorial", game.tutorial, "tutorial-text");
+    auto fromHelp = std::make_shared<bool>(false);
     Button& help = iconButton(bar, "ShowTutorial", "", "img/help.svg", language, Text::tutorial_title,
-                              [&panel, &tips] {
+                              [&panel, &tips, fromHelp] {
                                   tips.SetPanelTutorialState(true);
+                                  *fromHelp = true;
                                   panel.open();
                               });
     help.object().setActive(false);
     Button& gotIt = button(body(panel), "CloseTutorial", "primary", [&panel] { panel.close(); });
     bilingual(gotIt.object(), language, "closeTutorialCaption", Text::tutorial_close);
-    panel.onClosed([&tips, &help] {
+    panel.onClosed([&tips, &help, &next, fromHelp] {
         help.object().setActive(true);
         tips.SetPanelTutorialState(false);
+        if (!*fromHelp) next.focus();
+        *fromHelp = false;
     });
     tutorial.actualGame = game.number;
     tutorial.panelTutorial = &panel;
@@ -114,6 +128,10 @@ GameScreen buildGameScreen(SceneObject& root, const GameEntry& entry) {
     tips.conseilDebutFR = std::string(Texts::french(game.tip));
     tips.conseilDebutEN = std::string(Texts::english(game.tip));
 
-    return GameScreen{game,    root,     logic,    language,   navigation, music, tips,
-                      gameBody, playerName, cardText, secondText, action,     board};
+    // Out of sight: the labels it follows are what the players see.
+    auto& announcer = box(root, "announcer", "live-region").addComponent<LiveRegion>();
+    announcer.parts = std::move(heard);
+
+    return GameScreen{game,     root,       logic,    language,   navigation, music, tips,     gameBody,
+                      playerName, cardText, secondText, action,   board,      announcer, next};
 }

@@ -10,7 +10,9 @@ class ConseilsManager;
 class GameController;
 class Label;
 class LanguageManager;
+class LiveRegion;
 class MusicController;
+class NextControl;
 class SceneObject;
 struct GameEntry;
 
@@ -32,6 +34,12 @@ struct GameScreen {
     Label* secondCard = nullptr;  // the card's second text
     Button* action = nullptr;     // the primary control
     SceneKit::ScoreBoardParts board;  // when the game has a score board
+    // What a screen reader hears as the game moves on: the turn caption, the player's name and
+    // the card; a game with other parts says those instead.
+    LiveRegion& announcer;
+    // The screen's controls in the order the players use them (the primary control): the focus
+    // goes to the first one shown when the first tutorial closes, and when what had it goes.
+    NextControl& next;
 
     // Makes the primary control call action, with the tap sound.
     void onAction(Callback<void()> action) const;

@@ -29,6 +29,7 @@
 #include "../shell/StopAnimation.h"
 #include "../shell/UpdateOffer.h"
 #include "AppScenes.h"
+#include "ChosenGame.h"
 #include "GameRegistry.h"
 #include "SceneKit.h"
 #include "SoundControls.h"
@@ -43,6 +44,17 @@ ModalWindow& buildPlayersMenu(SceneObject& root, SceneController& launcher, Lang
     SceneObject& content = body(menu);
     // The menu's start step runs the first time the window is shown.
     auto& players = menu.window().addComponent<Players>();
+
+    // The game chosen, by its title, and its description, in each language.
+    SceneObject& chosen = box(content, "chosenGame", "chosen-game");
+    auto& game = menu.window().addComponent<ChosenGame>();
+    for (std::size_t i = 0; i < 2; ++i) {
+        const std::string suffix = i == 0 ? "FR" : "EN";
+        game.title[i] = &label(chosen, "chosenTitle" + suffix, "", "chosen-title");
+        game.description[i] = &label(chosen, "chosenDescription" + suffix, "", "chosen-description");
+        auto& items = i == 0 ? language.FR_Items : language.EN_Items;
+        items.insert(items.end(), {&game.title[i]->object(), &game.description[i]->object()});
+    }
 
     SceneObject& count = box(content, "count", "count-row");
     players.textJoueurs = &label(count, "textJoueurs", "", "count-label");
@@ -100,14 +112,17 @@ void buildLoadingWindow(SceneObject& root, SceneController& launcher, LanguageMa
     window.addComponent<StackedWindow>().onBack([&launcher] { launcher.cancelLaunch(); });
 }
 
-// The tiles, one per game. A tile whose game is built records it and opens the players menu;
-// the others say they are coming soon. A finger on any tile shows its description.
+// The tiles, one per game. A tile whose game is built records it and opens the players menu,
+// which says its description; the others say they are coming soon. A finger on any tile shows
+// its description, which gives way to a window opened over it (the players menu).
 void buildTiles(SceneObject& root, SceneObject& controller, SceneController& launcher, ModalWindow& playersMenu,
                 LanguageManager& language, MusicController& music) {
     SceneObject& popup = box(root, "popupDescription", "popup description");
     popup.setActive(false);
     auto& description = popup.addComponent<NotificationPopup>(5.0);
-    popup.addComponent<StackedWindow>().onBack([&description] { description.close(); });
+    auto& stacked = popup.addComponent<StackedWindow>();
+    stacked.onBack([&description] { description.close(); });
+    stacked.giveWay();
     Label& textPopup = label(popup, "textPopup", "", "popup-text");
 
     auto& mystery = controller.addComponent<MysteryGameControllerHomePage>();
@@ -116,6 +131,7 @@ void buildTiles(SceneObject& root, SceneObject& controller, SceneController& lau
         const std::string number = std::to_string(game.number);
         Button& tile = button(tiles, "ChooseGame" + number, "tile", {});
         tile.object().addClass("tile-game" + number);
+        launcher.tiles.push_back({game.scene, &tile.object()});
         Image& picture = box(tile.object(), "picture" + number, "tile-picture").addComponent<Image>(game.picture());
         bilingual(tile.object(), language, "title" + number, game.title, "tile-title");
         bilingual(tile.object(), language, "line" + number, game.line, "tile-line");

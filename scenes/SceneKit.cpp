@@ -32,8 +32,8 @@ Button& button(SceneObject& parent, std::string name, std::string_view look, Cal
     return box(parent, std::move(name), look).addComponent<Button>(std::move(action));
 }
 
-void bilingual(SceneObject& parent, LanguageManager& language, const std::string& name, Text text,
-               std::string_view look, int heading) {
+std::array<Label*, 2> bilingual(SceneObject& parent, LanguageManager& language, const std::string& name, Text text,
+                                std::string_view look, int heading) {
     Label& french = label(parent, name + "FR", std::string(Texts::french(text)), look);
     Label& english = label(parent, name + "EN", std::string(Texts::english(text)), look);
     if (heading) {
@@ -42,6 +42,7 @@ void bilingual(SceneObject& parent, LanguageManager& language, const std::string
     }
     language.FR_Items.push_back(&french.object());
     language.EN_Items.push_back(&english.object());
+    return {&french, &english};
 }
 
 void followText(LanguageManager& language, Text text, Callback<void(const std::string&)> set,

@@ -24,9 +24,10 @@ SceneObject& box(SceneObject& parent, std::string name, std::string_view look);
 Label& label(SceneObject& parent, std::string name, std::string text, std::string_view look = {});
 // A button that calls action when tapped.
 Button& button(SceneObject& parent, std::string name, std::string_view look, Callback<void()> action);
-// Two labels, name + "FR" and name + "EN", holding the text's two languages, shown by language.
-void bilingual(SceneObject& parent, LanguageManager& language, const std::string& name, Text text,
-               std::string_view look = {}, int heading = 0);
+// Two labels, name + "FR" and name + "EN", holding the text's two languages, shown by language;
+// returned French first.
+std::array<Label*, 2> bilingual(SceneObject& parent, LanguageManager& language, const std::string& name, Text text,
+                                std::string_view look = {}, int heading = 0);
 // One label showing the text in the language applied.
 Label& bilingualText(SceneObject& parent, LanguageManager& language, std::string name, Text text,
                      std::string_view look = {});

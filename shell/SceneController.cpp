@@ -2,6 +2,7 @@
 
 #include "../engine/FrameClock.h"
 #include "../engine/SceneManager.h"
+#include "../engine/World.h"
 #include "../engine/services/Device.h"
 #include "../engine/services/PreferenceStore.h"
 #include "../engine/widgets/LoadingBar.h"
@@ -12,6 +13,11 @@
 
 void SceneController::start() {
     services().device.setFullScreen(false);
+    if (!context().scenes.previousScene().empty()) {
+        const std::string chosen = services().store.getString(Keys::gameChoosen);
+        for (const auto& [scene, tile] : tiles)
+            if (scene == chosen && tile) object().world().focus(*tile);
+    }
     // Half a second into a game, the home screen is built again out of sight, so that going
     // home only shows it.
     context().scenes.keepReady(SceneNames::home, FrameClock::framesPerSecond / 2);

@@ -1,6 +1,8 @@
 #pragma once
 #include <memory>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "../engine/Component.h"
 
@@ -15,8 +17,10 @@ public:
     SceneObject* loadingWindows = nullptr;  // set in the scene: hidden until a background launch
     SceneObject* loadingProgress = nullptr;  // set in the scene: the hourglass, the caption and the bar
     SceneObject* loadingFailed = nullptr;    // set in the scene: the download's failure and its retry
+    // Set in the scene: each game's scene and the tile that chooses it.
+    std::vector<std::pair<std::string_view, SceneObject*>> tiles;
 
-    // Switches full-screen mode off.
+    // Switches full-screen mode off. Back from a game, the focus goes to that game's tile.
     void start() override;
     // Records the chosen game's scene name and prepares its scene (SceneManager::prepare).
     void SendGameChoosen(std::string_view name);

@@ -153,11 +153,35 @@ TEST(BackKeyStack, TheWindowOpenedLaterClosesFirst) {
         app.tap(c.secondControl);
         ASSERT_TRUE(app.shown(c.first));
         ASSERT_TRUE(app.shown(c.second));
+        // The page reads each window's place on the stack to give the focus to the top one.
+        EXPECT_EQ(app.attribute(c.first, "data-layer"), "1");
+        EXPECT_EQ(app.attribute(c.second, "data-layer"), "2");
         app.pressBack();
         EXPECT_TRUE(app.hidden(c.second));
         EXPECT_TRUE(app.shown(c.first));
+        EXPECT_EQ(app.attribute(c.second, "data-layer"), "0");
+        EXPECT_EQ(app.attribute(c.first, "data-layer"), "1");
         app.pressBack();
         EXPECT_TRUE(app.hidden(c.first));
+        EXPECT_FALSE(app.backKeyTrap.catching);
+    }
+}
+
+// A tile's description gives way to a window opened over it, whichever: it never stays under
+// it, and back then closes that window and leaves the key to the system.
+TEST(BackKeyStack, ADescriptionGivesWayToAWindowOpenedOverIt) {
+    for (const char* control : {"ChooseGame5", "ShowWarning", "SoundMenu"}) {
+        SCOPED_TRACE(control);
+        HeadlessApp app;
+        app.returningUser();
+        app.open();
+        pointAt(app, "ChooseGame8");
+        ASSERT_TRUE(app.shown("popupDescription"));
+        app.tap(control);
+        EXPECT_TRUE(app.hidden("popupDescription"));
+        ASSERT_EQ(app.engine().windows().open().size(), 1u);
+        app.pressBack();
+        EXPECT_TRUE(app.engine().windows().empty());
         EXPECT_FALSE(app.backKeyTrap.catching);
     }
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "../platform/headless/HeadlessApp.h"
+#include "../scenes/GameRegistry.h"
 #include "texts/Texts.h"
 
 namespace {
@@ -41,6 +42,35 @@ TEST_F(PlayersMenu, EmptyStoreWritesTwoPlayersAndShowsTwoEmptyFields) {
     EXPECT_EQ(shownFields(), "12");
     EXPECT_EQ(app.value("1"), "");
     EXPECT_TRUE(app.hidden("textPlayers"));  // the English wording waits for the English screen
+}
+
+// The touch on a tile that shows its description opens the menu over it: the menu names the
+// game and says the description the tile's pop-up holds, in the language on screen, and the
+// pop-up gives way to it instead of staying under it.
+TEST_F(PlayersMenu, TheMenuNamesTheChosenGameAndSaysItsDescriptionInsteadOfThePopUp) {
+    for (const char* language : {"FR", "EN"}) {
+        SCOPED_TRACE(language);
+        HeadlessApp home;
+        home.returningUser();
+        home.store.setInt("Language", language == std::string("EN") ? 1 : 0);
+        home.open();
+        const std::string other = language == std::string("EN") ? "FR" : "EN";
+        for (const GameEntry& game : gameRegistry()) {
+            if (!game.built()) continue;
+            const std::string tile = "ChooseGame" + std::to_string(game.number);
+            SCOPED_TRACE(tile);
+            home.engine().post({home.view.findByName(tile), EventType::PointerEnter, ""});
+            home.tap(tile);
+            ASSERT_TRUE(home.shown("PlayersMenuWindow"));
+            EXPECT_TRUE(home.hidden("popupDescription"));
+            const bool english = language == std::string("EN");
+            EXPECT_EQ(home.text(std::string("chosenTitle") + language), english ? Texts::english(game.title) : Texts::french(game.title));
+            EXPECT_EQ(home.text(std::string("chosenDescription") + language), home.text("textPopup"));
+            EXPECT_TRUE(home.shown(std::string("chosenDescription") + language));
+            EXPECT_TRUE(home.hidden("chosenDescription" + other));
+            home.tap("PlayersMenuClose");
+        }
+    }
 }
 
 TEST_F(PlayersMenu, CountChangesAreStoredAtOnceAndHiddenNamesComeBack) {

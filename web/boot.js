@@ -221,6 +221,20 @@ var tdtPage = (function () {
     }
   }
 
+  // The chosen game's title and description, in both languages, as the module's menu shows them.
+  function showGame(window, tile) {
+    var patterns = texts();
+    var game = patterns && patterns.games && patterns.games[tile.getAttribute('data-name').replace('ChooseGame', '')];
+    if (!game) return;
+    ['FR', 'EN'].forEach(function (language, i) {
+      var title = named(window, 'chosenTitle' + language);
+      var description = named(window, 'chosenDescription' + language);
+      if (title) title.textContent = game.title[i];
+      if (description) description.textContent = game.description[i];
+      touched.push(title, description);
+    });
+  }
+
   function openMenu(tile) {
     var window = named(document, 'PlayersMenuWindow');
     if (!window) {
@@ -242,6 +256,7 @@ var tdtPage = (function () {
       touched.push(field);
     }
     showCount(window, count);
+    showGame(window, tile);
     window.hidden = false;
     menu = { window: window, tap: held.length, opener: tile };
     var close = named(window, 'PlayersMenuClose');

@@ -5,6 +5,7 @@
 #include "../../scenes/GameScreen.h"
 #include "../../scenes/SceneKit.h"
 #include "../../shell/MusicController.h"
+#include "../../shell/NextControl.h"
 #include "Game11Controller.h"
 
 using namespace SceneKit;
@@ -31,6 +32,7 @@ void build(const GameScreen& screen) {
     bilingual(missed.object(), screen.language, "lostCaption", Text::game11_lost);
     Button& answered = button(answers, "buttonGagne", "primary", [endTurn] { endTurn(true); });
     bilingual(answered.object(), screen.language, "wonCaption", Text::game11_won);
+    screen.next.controls.push_back(&answered.object());
 
     ScoreBoardParts board = scoreBoard(screen.body, screen.language, false, "scoresText");
     for (std::size_t i = 0; i < 8; ++i) {

@@ -1,6 +1,7 @@
 #include "../../engine/SceneObject.h"
 #include "../../engine/widgets/Button.h"
 #include "../../engine/widgets/Label.h"
+#include "../../engine/widgets/LiveRegion.h"
 #include "../../scenes/GameScreen.h"
 #include "../../scenes/SceneKit.h"
 #include "../../shell/MusicController.h"
@@ -24,6 +25,7 @@ void build(const GameScreen& screen) {
     bilingual(reveal.object(), screen.language, "showAnswerCaption", Text::game13_reveal);
     game.reponseText = &label(answer, "reponseText", "", "card-text answer-text");
     game.reponseText->object().setActive(false);
+    screen.announcer.parts.push_back(game.reponseText);
     screen.onAction([&game] { game.ShowRandomQuestion(); });
 }
 }  // namespace

@@ -93,15 +93,17 @@ std::string ofName(PreferenceStore& store, const std::string& name) {
 
 void SecretEntry::showCurrentField() {
     if (!game) return;
-    for (int i = 0; i < 8; ++i)
-        if (InputField* field = game->inputsFields[static_cast<std::size_t>(i)])
-            field->object().setActive(i + 1 == game->actualPlayer);
-    if (textOwner) {
-        PreferenceStore& store = services().store;
-        const std::string name = PlayerRoster::name(store, game->actualPlayer);
-        if (name.empty())
-            textOwner->setText(Texts::of(store, Text::game7_own_secret));
-        else
-            textOwner->setText(Texts::fill(Texts::of(store, Text::game7_secret_of), {{"ofName", ofName(store, name)}}));
+    PreferenceStore& store = services().store;
+    const std::string name = PlayerRoster::name(store, game->actualPlayer);
+    // Whose secret it is, over the field and as the field's own name.
+    const std::string owner = name.empty()
+                                  ? std::string(Texts::of(store, Text::game7_own_secret))
+                                  : Texts::fill(Texts::of(store, Text::game7_secret_of), {{"ofName", ofName(store, name)}});
+    if (textOwner) textOwner->setText(owner);
+    for (int i = 0; i < 8; ++i) {
+        InputField* field = game->inputsFields[static_cast<std::size_t>(i)];
+        if (!field) continue;
+        field->object().setActive(i + 1 == game->actualPlayer);
+        if (i + 1 == game->actualPlayer) field->setAccessibleName(owner);
     }
 }

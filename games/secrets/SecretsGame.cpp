@@ -4,6 +4,7 @@
 #include "../../engine/widgets/Button.h"
 #include "../../engine/widgets/InputField.h"
 #include "../../engine/widgets/Label.h"
+#include "../../engine/widgets/LiveRegion.h"
 #include "../../engine/widgets/Toggle.h"
 #include "../../players/IndividualScoreManager.h"
 #include "../../players/ScoreManager.h"
@@ -12,6 +13,7 @@
 #include "../../shell/GameController.h"
 #include "../../shell/LanguageManager.h"
 #include "../../shell/MusicController.h"
+#include "../../shell/NextControl.h"
 #include "../../shell/SceneNames.h"
 #include "Game7Controller.h"
 #include "SecretEntry.h"
@@ -48,14 +50,15 @@ void build(const GameScreen& screen) {
     followText(language, Text::game7_field, [&game](const std::string& text) {
         for (InputField* field : game.inputsFields) field->setPlaceholder(text);
     });
-    followText(language, Text::game7_field_name, [&game](const std::string& text) {
-        for (InputField* field : game.inputsFields) field->setAccessibleName(text);
-    });
     auto& toggle = box(card, "toggleAddSecrets", "check").addComponent<Toggle>();
     bilingual(toggle.object(), language, "toggleCaption", Text::game7_toggle);
     game.toggleAddSecrets = &toggle;
-    Button& save = button(card, "SaveSecret", "primary", [&entry, &music = screen.music] {
+    // Each step of the entry hands the focus on: to the hand-over's control, to the next
+    // player's field, then to phase 2.
+    NextControl& next = screen.next;
+    Button& save = button(card, "SaveSecret", "primary", [&entry, &next, &music = screen.music] {
         entry.SaveSecret();
+        next.focus();
         music.PlaySoundEffect();
     });
     bilingual(save.object(), language, "saveSecretCaption", Text::game7_save);
@@ -66,7 +69,10 @@ void build(const GameScreen& screen) {
     handOver.setActive(false);
     entry.handOver = &handOver;
     entry.textHandOver = &label(handOver, "textHandOver", "", "card-text card-long");
-    Button& ready = button(handOver, "ReadyNextPlayer", "primary", [&entry] { entry.ReadyNextPlayer(); });
+    Button& ready = button(handOver, "ReadyNextPlayer", "primary", [&entry, &next] {
+        entry.ReadyNextPlayer();
+        next.focus();
+    });
     bilingual(ready.object(), language, "readyCaption", Text::game7_ready);
 
     // Phase 2: the secret drawn, the scores and the won and lost controls; the restart at the end.
@@ -74,15 +80,17 @@ void build(const GameScreen& screen) {
     phase2.setActive(false);
     game.blockPhase2 = &phase2;
     SceneObject& secret = box(phase2, "secretCard", "card");
-    bilingual(secret, language, "secretCaption", Text::game7_card, "card-caption");
+    const auto secretCaption = bilingual(secret, language, "secretCaption", Text::game7_card, "card-caption");
     game.textDefaut = &label(secret, "textDefaut", "", "card-text card-long");
     SceneObject& answers = box(phase2, "answers", "answers");
-    // Each tap scores the player whose turn it was when it landed, even two in one frame.
-    auto endTurn = [&game, &score, &music = screen.music](bool won) {
+    // Each tap scores the player whose turn it was when it landed, even two in one frame; the
+    // last one ends the game and hands the focus to the restart.
+    auto endTurn = [&game, &score, &next, &music = screen.music](bool won) {
         score.takeCurrentPlayer();
         score.NextPlayer(won);
         game.NextPlayer();
         game.ShowRandomDefaut();
+        if (game.isFinished) next.focus();
         music.PlaySoundEffect();
     };
     Button& lost = button(answers, "buttonPerdu", "secondary", [endTurn] { endTurn(false); });
@@ -96,6 +104,13 @@ void build(const GameScreen& screen) {
     bilingual(restart.object(), language, "restartCaption", Text::game7_restart);
     restart.object().setActive(false);
     game.buttonRestart = &restart.object();
+
+    // What follows, in order: the current player's field, the hand-over, the answers, the restart.
+    for (InputField* field : game.inputsFields) next.controls.push_back(&field->object());
+    next.controls.insert(next.controls.end(), {&ready.object(), &won.object(), &restart.object()});
+    // Said as the game moves on: whose turn and secret, the hand-over, the secret drawn.
+    screen.announcer.parts.insert(screen.announcer.parts.end(),
+                                  {entry.textOwner, entry.textHandOver, secretCaption[0], secretCaption[1], game.textDefaut});
 
     ScoreBoardParts board = scoreBoard(phase2, language, false, "scoresText");
     for (int i = 0; i < 8; ++i) {

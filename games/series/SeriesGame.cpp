@@ -3,6 +3,7 @@
 #include "../../engine/SceneObject.h"
 #include "../../engine/widgets/Button.h"
 #include "../../engine/widgets/Label.h"
+#include "../../engine/widgets/LiveRegion.h"
 #include "../../players/IndividualScoreManager.h"
 #include "../../scenes/GameScreen.h"
 #include "../../scenes/SceneKit.h"
@@ -20,17 +21,20 @@ void build(const GameScreen& screen) {
     game.conditions = screen.game.list(1);
     game.specials = screen.game.list(2);
 
-    // The rules of the series so far, one slot each, hidden until its series starts.
+    // The rules of the series so far, one slot each, hidden until its series starts; a new
+    // series is said with all of them.
     SceneObject& rules = box(screen.body, "rulesCard", "card rules-card");
-    bilingual(rules, language, "rulesCaption", Text::game10_card, "card-caption");
+    for (Label* caption : bilingual(rules, language, "rulesCaption", Text::game10_card, "card-caption"))
+        screen.announcer.parts.push_back(caption);
     for (std::size_t i = 0; i < 4; ++i) {
         Label& slot = label(rules, "reglesText" + std::to_string(i + 1), "", "card-text rule-slot");
         slot.object().setActive(false);
         game.reglesText[i] = &slot.object();
+        screen.announcer.parts.push_back(&slot);
     }
 
-    // Each player's lives, starting at 3, and the control that takes one away; the roster's
-    // players only.
+    // Each player's lives, starting at 3, and the control that takes one away, read out with
+    // whose life it takes; the roster's players only.
     SceneObject& board = box(screen.body, "livesBoard", "score-board with-buttons lives-board");
     bilingual(board, language, "livesCaption", Text::game10_lives, "lives-caption");
     for (int player = 1; player <= 8; ++player) {
@@ -43,10 +47,10 @@ void build(const GameScreen& screen) {
             music.PlaySoundEffect();
         });
         lose.object().addComponent<Label>("−1");
-        accessibleName(lose, language, Text::game10_lose_life, {{"n", n}});
         players.textScores.push_back(game.textsScores[i]);
         players.buttonScores.push_back(&lose.object());
     }
+    players.buttonName = Text::game10_lose_life;
     screen.onAction([&game] { game.NextSeries(); });
 }
 }  // namespace

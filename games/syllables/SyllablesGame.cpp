@@ -8,6 +8,7 @@
 #include "../../scenes/GameScreen.h"
 #include "../../scenes/SceneKit.h"
 #include "../../shell/MusicController.h"
+#include "../../shell/NextControl.h"
 #include "../Timer.h"
 #include "../songs/SongPanel.h"
 #include "SyllableManager.h"
@@ -37,6 +38,7 @@ void build(const GameScreen& screen) {
         music.PlaySoundEffect();
     });
     bilingual(go.object(), language, "startCountDownCaption", Text::game1_start);
+    screen.next.controls.push_back(&go.object());
     timer.timeUp = &bilingualText(chrono, language, "timeUp", Text::game1_time_up, "time-up").object();
     timer.timeUp->setActive(false);
 

@@ -1,9 +1,12 @@
 #include "GageController.h"
 
 #include "../../engine/services/RandomSource.h"
+#include "../../engine/widgets/Dialog.h"
 #include "../../engine/widgets/Label.h"
 #include "../../engine/widgets/ModalWindow.h"
+#include "../../players/PlayerRoster.h"
 #include "../../shell/Language.h"
+#include "TourManagerGame2.h"
 #include "texts/Texts.h"
 
 const std::array<std::string_view, 41> GageController::alphabet{
@@ -28,6 +31,15 @@ void GageController::start() {
 
 void GageController::ShowGage() {
     DefineGage();
+    // The window names the player, on screen and as a screen reader reads it out.
+    if (auto* designation = sibling<TourManagerGame2>()) {
+        PreferenceStore& store = services().store;
+        const int player = designation->actualPlayer;
+        if (namePlayer) namePlayer->setText(PlayerRoster::name(store, player));
+        if (panelGage)
+            panelGage->dialog().setAccessibleName(Texts::fill(Texts::of(store, Text::game2_challenge_name),
+                                                              {{"name", PlayerRoster::spokenName(store, player)}}));
+    }
     if (panelGage) panelGage->open();
 }
 

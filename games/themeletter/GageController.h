@@ -11,12 +11,14 @@ class Label;
 class ModalWindow;
 
 // The challenge of game 2: a letter and a theme drawn at random, with repeats, shown in the
-// challenge window. Some letters stand more than once, so they come up more often.
+// challenge window with the player the arrow picked. Some letters stand more than once, so
+// they come up more often.
 class GageController : public Component {
 public:
     ModalWindow* panelGage = nullptr;  // set in the scene: the challenge window
     Label* themeTexte = nullptr;       // set in the scene
     Label* lettreTexte = nullptr;      // set in the scene
+    Label* namePlayer = nullptr;       // set in the scene: whose challenge it is
     std::vector<std::string> themes;   // the themes of the stored language, once started
 
     // The letters, the same in both languages: A, D and E three times; B, C, I, M, N, O, R, S
@@ -27,7 +29,8 @@ public:
 
     // Takes the themes of the stored language.
     void start() override;
-    // Draws a letter and a theme, then opens the window.
+    // Draws a letter and a theme, names the player the arrow picked (TourManagerGame2 beside
+    // it), then opens the window.
     void ShowGage();
 
 private:

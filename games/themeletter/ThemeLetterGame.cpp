@@ -6,6 +6,7 @@
 #include "../../engine/widgets/Button.h"
 #include "../../engine/widgets/Image.h"
 #include "../../engine/widgets/Label.h"
+#include "../../engine/widgets/LiveRegion.h"
 #include "../../engine/widgets/ModalWindow.h"
 #include "../../players/IndividualScoreManager.h"
 #include "../../players/ScoreManager.h"
@@ -78,14 +79,19 @@ void build(const GameScreen& screen) {
     score.scoresText = scores.scores;
     names.textPlayers = scores.textPlayers;
 
-    // The challenge window: the theme, the letter, the countdown and the answers.
+    // The challenge window: the player picked, the theme, the letter, the countdown and the
+    // answers. It is what a screen reader hears once the arrow stops; the name that follows
+    // the arrow while it spins is not.
     ModalWindow& panel = window(screen.root, language, "panelGage", Text::game2_challenge);
     gage.panelGage = &panel;
     SceneObject& challenge = box(body(panel), "challenge", "challenge");
-    bilingual(challenge, language, "themeCaption", Text::game2_theme, "card-caption");
+    gage.namePlayer = &label(challenge, "namePlayerGage", "", "challenge-player");
+    const auto themeCaption = bilingual(challenge, language, "themeCaption", Text::game2_theme, "card-caption");
     gage.themeTexte = &label(challenge, "themeTexte", "", "challenge-theme");
-    bilingual(challenge, language, "letterCaption", Text::game2_letter, "card-caption");
+    const auto letterCaption = bilingual(challenge, language, "letterCaption", Text::game2_letter, "card-caption");
     gage.lettreTexte = &label(challenge, "lettreTexte", "", "challenge-letter");
+    screen.announcer.parts = {gage.namePlayer,   themeCaption[0],  themeCaption[1], gage.themeTexte,
+                              letterCaption[0], letterCaption[1], gage.lettreTexte};
     SceneObject& chrono = box(body(panel), "chrono", "chrono in-window");
     timer.chronoText = &label(chrono, "chronoText", "", "chrono-text");
     timer.timeUp = &bilingualText(chrono, language, "timeUp", Text::game2_time_up, "time-up").object();

@@ -6,6 +6,7 @@
 #include "../../engine/services/Log.h"
 #include "../../engine/services/RandomSource.h"
 #include "../../engine/widgets/Button.h"
+#include "../../engine/widgets/Dialog.h"
 #include "../../engine/widgets/Label.h"
 #include "../../engine/widgets/ModalWindow.h"
 #include "../../players/DisplayForPlayerCount.h"
@@ -136,7 +137,12 @@ void Game12Controller::DisplayResult() {
 }
 
 void Game12Controller::showVoterName() {
-    const std::string name = PlayerRoster::name(services().store, actualPlayer);
+    PreferenceStore& store = services().store;
+    const std::string name = PlayerRoster::name(store, actualPlayer);
     for (Label* label : namePlayer)
         if (label) label->setText(name);
+    // The hand-over is read out with the voter it calls.
+    if (panelPlayer)
+        panelPlayer->dialog().setAccessibleName(Texts::fill(
+            Texts::of(store, Text::game12_hand_over_name), {{"name", PlayerRoster::spokenName(store, actualPlayer)}}));
 }

@@ -1,13 +1,17 @@
+#include <algorithm>
 #include <string>
 
 #include "../../engine/SceneObject.h"
+#include "../../engine/World.h"
 #include "../../engine/widgets/Button.h"
 #include "../../engine/widgets/Label.h"
+#include "../../engine/widgets/LiveRegion.h"
 #include "../../engine/widgets/ModalWindow.h"
 #include "../../players/IndividualScoreManager.h"
 #include "../../scenes/GameScreen.h"
 #include "../../scenes/SceneKit.h"
 #include "../../shell/MusicController.h"
+#include "../../shell/NextControl.h"
 #include "Game12Controller.h"
 
 using namespace SceneKit;
@@ -27,14 +31,22 @@ void build(const GameScreen& screen) {
     // The six options need the room: the card shrinks to its clue.
     if (screen.card) screen.card->object().parent()->addClass("vote-card");
     if (screen.card) game.clueCaption = &label(*screen.card->object().parent(), "textClueCaption", "", "card-caption vote-clue-caption");
+    auto& heard = screen.announcer.parts;
+    if (game.clueCaption) heard.insert(std::find(heard.begin(), heard.end(), screen.card), game.clueCaption);
+
+    // A voter starts on their name, never on an option: nobody sees where the last one voted.
+    // With the result on screen, the next round's control follows.
+    NextControl& next = screen.next;
+    if (screen.playerName) next.controls.insert(next.controls.begin(), &screen.playerName->object());
 
     // The six options: each a button that votes for its slot, its text, and the mark that
     // names the right one with the result, beside its colour.
     SceneObject& options = box(screen.body, "options", "vote-options");
     for (int slot = 0; slot < Game12Controller::slots; ++slot) {
         const std::string n = std::to_string(slot + 1);
-        Button& option = button(options, "buttonOption" + n, "vote-option", [&game, &music, slot] {
+        Button& option = button(options, "buttonOption" + n, "vote-option", [&game, &music, &next, slot] {
             game.Voter(slot);
+            if (game.showingResult()) next.focus();
             music.PlaySoundEffect();
         });
         game.optionButtons[static_cast<std::size_t>(slot)] = &option;
@@ -51,16 +63,19 @@ void build(const GameScreen& screen) {
     bilingualText(body(panel), language, "textHandOver", Text::game12_hand_over_text, "rule");
     Button& ready = button(body(panel), "ReadyToVote", "primary", [&panel] { panel.close(); });
     bilingual(ready.object(), language, "readyToVoteCaption", Text::game12_ready);
+    panel.onClosed([&next] { next.focus(); });
 
     // The mode: one control per mode, shown while it is the mode chosen. Its caption, which is
     // also its spoken name, names that mode and what a tap switches to. A mode chosen before
     // anyone voted deals a new round in it at once; chosen later, it applies from the next
     // round, and the caption says so.
     SceneObject& modes = box(screen.body, "modes", "vote-modes");
+    // The focus moves to the button that took the place of the one pressed.
     auto setMode = [&game, &music](bool findDefinition) {
         game.SetModeGame(findDefinition);
         game.ShowButtonChangeMode();
         if (game.actualPlayer == 1 && !game.showingResult()) game.GenerateCorrectWordAndDefIndex();
+        if (SceneObject* other = findDefinition ? game.buttonPutFalse : game.buttonPutVrai) other->world().focus(*other);
         music.PlaySoundEffect();
     };
     // A mode's control: the mode, the note that it waits for the next round, what a tap switches to.
@@ -82,7 +97,10 @@ void build(const GameScreen& screen) {
     game.textScores = board.scores;
     names.textPlayers = board.textPlayers;
 
-    screen.onAction([&game] { game.GenerateCorrectWordAndDefIndex(); });
+    screen.onAction([&game, &next] {
+        game.GenerateCorrectWordAndDefIndex();
+        next.focus();
+    });
 }
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "../../engine/SceneObject.h"
 #include "../../engine/widgets/Button.h"
 #include "../../engine/widgets/Label.h"
+#include "../../engine/widgets/LiveRegion.h"
 #include "../../scenes/GameScreen.h"
 #include "../../shell/MusicController.h"
 #include "GenerateWord.h"
@@ -22,6 +23,7 @@ void build(const GameScreen& screen) {
         Label& word = label(card, "wordText" + std::to_string(slot), "", "word-slot");
         word.object().setActive(slot == 1);
         words.wordText.push_back(&word);
+        screen.announcer.parts.push_back(&word);
         count.wordsText.push_back(&word.object());
     }
 

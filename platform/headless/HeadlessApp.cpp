@@ -93,6 +93,20 @@ std::string HeadlessApp::value(std::string_view name) const {
     return element ? element->value : "";
 }
 
+std::string HeadlessApp::attribute(std::string_view name, const std::string& attribute) const {
+    const auto* element = view.element(view.findByName(name));
+    if (!element) return "";
+    const auto found = element->attributes.find(attribute);
+    return found == element->attributes.end() ? "" : found->second;
+}
+
+std::string HeadlessApp::focused() const {
+    const auto* element = view.element(view.focused);
+    if (!element) return "";
+    const auto name = element->attributes.find("data-name");
+    return name == element->attributes.end() ? "" : name->second;
+}
+
 bool HeadlessApp::shown(std::string_view name) const {
     const ElementId id = view.findByName(name);
     return id && view.isShown(id);

@@ -48,6 +48,8 @@ public:
     std::string text(std::string_view name) const;
     // The value of the form control of that name.
     std::string value(std::string_view name) const;
+    // An attribute of the element of that name ("" if either is missing).
+    std::string attribute(std::string_view name, const std::string& attribute) const;
     // Whether the element of that name is on the page and shown.
     bool shown(std::string_view name) const;
     // Whether the element of that name is on the page and hidden, by its own flag or an
@@ -55,6 +57,8 @@ public:
     bool hidden(std::string_view name) const;
     // Whether the element of that name is on the page and carries the CSS class.
     bool hasClass(std::string_view name, std::string_view cssClass) const;
+    // The name of the element that has the focus the app gave last ("" if none).
+    std::string focused() const;
     // The scene on screen.
     const std::string& scene() { return engine_.scenes().currentScene(); }
     // The engine.

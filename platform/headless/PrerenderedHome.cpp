@@ -3,6 +3,7 @@
 #include <set>
 #include <string_view>
 
+#include "../../scenes/GameRegistry.h"
 #include "HeadlessApp.h"
 #include "texts/Texts.h"
 
@@ -60,10 +61,21 @@ std::string prerenderedHome(std::string& problem) {
     return french.view.html(english.view, problem, deferredParts(french.view, english.view));
 }
 
+namespace {
+// A text in both languages, as a JSON array: French, then English.
+std::string bothLanguages(Text text) {
+    return "[" + jsonString(Texts::french(text)) + ", " + jsonString(Texts::english(text)) + "]";
+}
+}  // namespace
+
 std::string prerenderedTexts() {
-    const auto both = [](const char* name, Text key) {
-        return "\"" + std::string(name) + "\": [" + jsonString(Texts::french(key)) + ", " + jsonString(Texts::english(key)) + "]";
-    };
-    return "{" + both("playersCount", Text::players_count) + ", " + both("startFailed", Text::start_failed) + ", " +
-           both("startTooOld", Text::start_too_old) + ", " + both("startReload", Text::start_reload) + "}";
+    std::string games;
+    for (const GameEntry& game : gameRegistry()) {
+        if (!games.empty()) games += ", ";
+        games += "\"" + std::to_string(game.number) + "\": {\"title\": " + bothLanguages(game.title) +
+                 ", \"description\": " + bothLanguages(game.description) + "}";
+    }
+    return "{\"playersCount\": " + bothLanguages(Text::players_count) + ", \"startFailed\": " +
+           bothLanguages(Text::start_failed) + ", \"startTooOld\": " + bothLanguages(Text::start_too_old) +
+           ", \"startReload\": " + bothLanguages(Text::start_reload) + ", \"games\": {" + games + "}}";
 }

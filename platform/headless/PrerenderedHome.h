@@ -16,5 +16,7 @@ inline constexpr int tilesInFirstPaint = 8;
 std::string prerenderedHome(std::string& problem);
 
 // The texts boot.js writes into the players menu it opens before the module is up, from the
-// text tables, as JSON: {"playersCount": [French, English]}, each with its {n} placeholder.
+// text tables and the game registry, as JSON: {"playersCount": [French, English]}, with its
+// {n} placeholder, and each game's title and description by its number,
+// {"games": {"1": {"title": [French, English], "description": [French, English]}, ...}}.
 std::string prerenderedTexts();

@@ -76,6 +76,11 @@ void RecordingView::setValue(ElementId id, std::string_view value) {
     at(id).value = std::string(value);
 }
 
+void RecordingView::focus(ElementId id) {
+    ++calls;
+    focused = id;
+}
+
 void RecordingView::listen(ElementId id, EventType type) {
     ++calls;
     at(id).listening.insert(type);

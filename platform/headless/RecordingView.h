@@ -34,6 +34,7 @@ public:
     void setHidden(ElementId id, bool hidden) override;
     void setValue(ElementId id, std::string_view value) override;
     void listen(ElementId id, EventType type) override;
+    void focus(ElementId id) override;
 
     // The element, or null.
     const Element* element(ElementId id) const;
@@ -56,6 +57,8 @@ public:
                      const std::set<ElementId>& deferred = {}) const;
     // Number of calls made to the view since the last reset.
     int calls = 0;
+    // The element last given the focus, or 0.
+    ElementId focused = 0;
 
 private:
     Element& at(ElementId id);

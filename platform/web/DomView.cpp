@@ -62,6 +62,8 @@ void DomView::setValue(ElementId id, std::string_view value) {
     text(value);
 }
 
+void DomView::focus(ElementId id) { op(Op::Focus, id); }
+
 void DomView::listen(ElementId id, EventType type) {
     op(Op::Listen, id);
     u8(static_cast<std::uint8_t>(type));

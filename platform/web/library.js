@@ -231,6 +231,9 @@ mergeInto(LibraryManager.library, {
             if (element) TDT.listen(element, id, type);
             break;
           }
+          case {{{ TDT_CODES.op.Focus }}}: // the focus, given once the frame is in (followWindows)
+            if (element) TDT.focusAsked = element;
+            break;
         }
       }
       // A new scene (appended to the app's root) opens at its top, not at the scroll position
@@ -285,20 +288,38 @@ mergeInto(LibraryManager.library, {
     },
 
     // The window on top takes the focus when it opens, keeps Tab inside it, and gives the focus
-    // back to what had it when it closes. Windows are the page's dialogs; the top one is the
-    // last shown in the page's order, which is the order they stack in. Whether an element
-    // shows is read from the hidden flags the engine sets, so no layout is forced.
+    // back to what had it when it closes, unless the engine said where the focus goes next
+    // (the screen's next control). Windows are the page's dialogs; the one on top is the one
+    // the engine's window stack puts highest (data-layer), or among equals the last shown in
+    // the page's order (the players menu the page opened before the module was up). Whether an
+    // element shows is read from the hidden flags the engine sets, so no layout is forced.
     showing: function (element) {
       return element.isConnected && !element.closest('[hidden]');
     },
 
     topWindow: function () {
       var top = null;
+      var highest = -1;
       document.querySelectorAll('#app [role="dialog"]').forEach(function (dialog) {
-        if (TDT.showing(dialog)) top = dialog;
+        var layer = Number(dialog.getAttribute('data-layer')) || 0;
+        if (TDT.showing(dialog) && layer >= highest) {
+          top = dialog;
+          highest = layer;
+        }
       });
       return top;
     },
+
+    focusAsked: null, // where the engine asked this frame for the focus to go
+
+    // Focuses the element without scrolling the screen; an element that is not a control takes
+    // the focus out of the Tab order.
+    focus: function (element) {
+      if (!element.matches(TDT.focusable)) element.setAttribute('tabindex', '-1');
+      element.focus({ preventScroll: true });
+    },
+
+    focusable: 'button, input, select, textarea, a[href], [tabindex]',
 
     focusables: function (within) {
       return Array.prototype.filter.call(
@@ -309,21 +330,23 @@ mergeInto(LibraryManager.library, {
     followWindows: function () {
       var top = TDT.topWindow();
       var open = TDT.openWindows || (TDT.openWindows = []);
+      var asked = TDT.focusAsked && TDT.showing(TDT.focusAsked) ? TDT.focusAsked : null;
+      TDT.focusAsked = null;
       // Windows that closed give the focus back to what had it before them.
       while (open.length && open[open.length - 1].dialog !== top && !TDT.showing(open[open.length - 1].dialog)) {
         var closed = open.pop();
         var back = closed.opener;
+        if (asked) continue;
         if (back && TDT.showing(back)) back.focus({ preventScroll: true });
         else if (document.activeElement && closed.dialog.contains(document.activeElement)) document.activeElement.blur();
       }
-      if (!top || (open.length && open[open.length - 1].dialog === top)) return;
-      open.push({ dialog: top, opener: document.activeElement });
-      var first = TDT.focusables(top)[0];
-      if (!first) {
-        top.setAttribute('tabindex', '-1');
-        first = top;
+      // The focus never goes behind the window on top.
+      if (asked && top && !top.contains(asked)) asked = null;
+      if (top && !(open.length && open[open.length - 1].dialog === top)) {
+        open.push({ dialog: top, opener: document.activeElement });
+        if (!asked) TDT.focus(TDT.focusables(top)[0] || top);
       }
-      first.focus({ preventScroll: true });
+      if (asked) TDT.focus(asked);
     },
 
     trapTab: function (event) {
@@ -420,7 +443,7 @@ mergeInto(LibraryManager.library, {
         var length = _tdt_frame_size();
         if (length > 0) TDT.apply(pointer, length);
       });
-      if (TDT.shownChanged) {
+      if (TDT.shownChanged || TDT.focusAsked) {
         TDT.shownChanged = false;
         TDT.followWindows();
       }

@@ -73,7 +73,8 @@ function inspect(wholeNames) {
   const walker = document.createTreeWalker(root, NodeFilter.SHOW_TEXT);
   for (let node = walker.nextNode(); node; node = walker.nextNode()) {
     const el = node.parentElement;
-    if (!node.textContent.trim() || !el || el.closest('script, style, .logic') || !shown(el)) continue;
+    // A live region is read out, never seen.
+    if (!node.textContent.trim() || !el || el.closest('script, style, .logic, .live-region') || !shown(el)) continue;
     texts.push(node);
   }
   // The lines of a text as shown: a text its element clips (an ellipsis, a card that scrolls

@@ -116,6 +116,61 @@ test('A tap on a tile before the module is up opens the players menu at once, an
   }
 });
 
+/** The text of key in a language's table, as the build writes it (French typography included). */
+function tableText(language, key) {
+  const table = fs.readFileSync(path.join(REPO_ROOT, 'texts', `${language}.txt`), 'utf8');
+  const at = table.indexOf(`[${key}]\n`);
+  return table.slice(at + key.length + 3).split('\n')[0];
+}
+const spaced = (text) => text.replace(/[\u00a0\u202f]/g, ' ');
+
+/** The chosen game's title and description the players menu shows. */
+const chosenGame = (page) =>
+  page.evaluate(() => ['chosenTitle', 'chosenDescription'].map((name) =>
+    [...document.querySelectorAll(`[data-name^="${name}"]`)].filter((e) => e.checkVisibility()).map((e) => e.textContent).join('|')));
+
+test("The early players menu names the chosen game with its description, as the module's menu does, in either language", HANG_GUARD, async () => {
+  for (const language of ['fr', 'en']) {
+    await withPhone(
+      `startup-early-menu-game-${language}`,
+      async ({ page, app, watch }) => {
+        if (language === 'en') await page.addInitScript(() => localStorage.setItem('tdt:Language', 'i:1'));
+        const release = await holdModule(page);
+        await page.goto(app.url, { waitUntil: 'domcontentloaded' });
+        // The Shrink: its tile says a description of its own.
+        await waitShown(page, 'ChooseGame9');
+        await shown(page, 'ChooseGame9').tap();
+        await waitShown(page, 'PlayersMenuWindow');
+        assert.ok((await page.locator('[data-tdt]').count()) > 0, 'the module is not up yet');
+        const early = await chosenGame(page);
+        assert.deepEqual(early.map(spaced), [tableText(language, 'game9_title'), tableText(language, 'game9_tile_description')].map(spaced));
+
+        // The module carries on from it without touching what it shows, and its own menu says the same.
+        await page.evaluate(() => {
+          window.tdtGameChanges = 0;
+          const head = document.querySelector('[data-name="chosenGame"]');
+          // The page's own marks (data-tdt, data-en*) go with the take-over; nothing else changes.
+          const shownChange = (r) => !(r.attributeName === 'data-tdt' || r.attributeName?.startsWith('data-en'));
+          new MutationObserver((records) => { window.tdtGameChanges += records.filter(shownChange).length; })
+            .observe(head, { subtree: true, childList: true, characterData: true, attributes: true });
+        });
+        release();
+        await moduleUp(page);
+        await page.waitForFunction(() => localStorage.getItem('tdt:GameChoosen') === 's:Game9');
+        await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
+        assert.equal(await page.evaluate(() => window.tdtGameChanges), 0, 'the module changed the chosen game it found');
+        await tap(page, 'PlayersMenuClose');
+        await waitHidden(page, 'PlayersMenuWindow');
+        await tap(page, 'ChooseGame9');
+        await waitVisible(page, 'PlayersMenuWindow');
+        assert.deepEqual(await chosenGame(page), early);
+        watch.assertClean();
+      },
+      NO_WORKER,
+    );
+  }
+});
+
 test('Closing the players menu before the module is up leaves the home screen as it was', HANG_GUARD, () =>
   withPhone(
     'startup-early-close',

@@ -1,6 +1,8 @@
 // Windows and the keyboard, and the screen kept awake: each window takes the focus when it
 // opens, keeps Tab inside, closes on Escape and gives the focus back to the control that opened
-// it; in a game the screen's wake lock is held, and it is released at home.
+// it; a window or a part of the screen that closes without such a control hands the focus to the
+// control the players use next; in a game the screen's wake lock is held, and it is released at
+// home.
 
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
@@ -8,6 +10,7 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { byName, tap, waitHidden, waitVisible, withPhone } from './harness.js';
+import { launchFromHome } from './games.js';
 
 const HANG_GUARD = { timeout: 180_000 };
 
@@ -90,6 +93,50 @@ for (const [control, window, where] of OPENED) {
       if (where === 'game') await waitVisible(page, 'GoHome');
       watch.assertClean();
     }),
+  );
+}
+
+/** Presses the key on the focused control once it takes taps, as a person would. */
+async function press(page, key) {
+  await page.waitForFunction(() => !document.activeElement?.closest('.settling'));
+  await page.keyboard.press(key);
+}
+
+const fillSecret = (page) => byName(page, 'secret1').fill('Je ronfle');
+// Where the focus lands once what had it closes, pressed from the keyboard: the game, what
+// comes before, the control pressed (Escape: the back key) and the control the focus lands on.
+const NEXT_FOCUS = [
+  { what: 'the tutorial of a first visit, closed', game: 5, firstVisit: true, press: 'CloseTutorial', lands: 'NextPlayer' },
+  { what: 'the tutorial of a first visit, put away by Escape', game: 7, firstVisit: true, press: 'Escape', lands: 'secret1' },
+  { what: '"Valider mon secret"', game: 7, before: fillSecret, press: 'SaveSecret', lands: 'ReadyNextPlayer' },
+  { what: '"C\'est moi !"', game: 7, before: async (page) => { await fillSecret(page); await tap(page, 'SaveSecret'); }, press: 'ReadyNextPlayer', lands: 'secret2' },
+  { what: '"J\'ai le téléphone"', game: 12, before: (page) => tap(page, 'buttonOption3'), press: 'ReadyToVote', lands: 'namePlayer1' },
+  { what: 'the hand-over put away by Escape', game: 12, before: (page) => tap(page, 'buttonOption3'), press: 'Escape', lands: 'namePlayer1' },
+  { what: 'going home', game: 9, press: 'GoHome', lands: 'ChooseGame9' },
+];
+
+for (const c of NEXT_FOCUS) {
+  test(`After ${c.what}, the focus goes to ${c.lands}`, HANG_GUARD, () =>
+    withPhone(
+      `windows-next-focus-${c.game}-${c.lands}`,
+      async ({ page, app, watch }) => {
+        await launchFromHome(page, app.url, { game: c.game, english: false, names: ['Alice', 'Bob', 'Chloé'] });
+        await waitVisible(page, 'GoHome');
+        if (c.firstVisit) await waitVisible(page, 'panelTutorialWindow');
+        if (c.before) await c.before(page);
+        if (c.press !== 'Escape') {
+          await waitVisible(page, c.press);
+          await byName(page, c.press).focus();
+        }
+        await press(page, c.press === 'Escape' ? 'Escape' : 'Enter');
+        await page.waitForFunction((name) => document.activeElement?.dataset?.name === name, c.lands);
+        // It stays there: nothing takes it back to the page a frame later.
+        await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
+        assert.equal(await page.evaluate(() => document.activeElement?.dataset?.name), c.lands);
+        watch.assertClean();
+      },
+      c.firstVisit ? { init: (context) => context.addInitScript((key) => localStorage.removeItem(key), `tdt:Tutorial${c.game}`) } : {},
+    ),
   );
 }
 

@@ -1,0 +1,27 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "../Widget.h"
+
+class Label;
+
+// What a screen reader says, politely, whenever the game moves on: the texts of the labels it
+// follows that are on screen (whose turn it is, the card), one sentence each. It stays out of
+// sight; the labels themselves are what a player reads.
+class LiveRegion : public Widget {
+public:
+    // The labels it says, in order; it reads them every frame, so what changes in one frame is
+    // said from the next.
+    std::vector<const Label*> parts;
+
+    const std::string& text() const { return text_; }
+
+    void update() override;
+    const char* elementTag() const override { return "div"; }
+    void mount(View& view, ElementId id, std::string_view tag) override;
+    void render(View& view, ElementId id) override;
+
+private:
+    std::string text_;
+};
