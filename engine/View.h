@@ -38,6 +38,9 @@ public:
     virtual void setValue(ElementId id, std::string_view value) = 0;
     // Starts reporting events of one kind on the element.
     virtual void listen(ElementId id, EventType type) = 0;
+    // Scrolls the page, the least it must, so that the element comes into sight once the frame's
+    // changes are in (a panel the player has just opened below the fold).
+    virtual void reveal(ElementId id) = 0;
 };
 
 // One event reported by the view, queued until the engine's next step.

@@ -73,14 +73,20 @@ GameScreen buildGameScreen(SceneObject& root, const GameEntry& entry) {
         cardText = &label(card, parts.card, "", parts.cardLook);
         if (!parts.secondCard.empty()) secondText = &label(card, parts.secondCard, "", parts.cardLook);
     }
-    SceneObject& gameBody = box(root, "gameBody", "game-body");
-    SceneKit::ScoreBoardParts board;
-    if (parts.scoreBoard) board = scoreBoard(gameBody, language, true);
     Button* action = nullptr;
-    if (!parts.action.empty()) {
+    const auto addAction = [&] {
+        if (parts.action.empty()) return;
         action = &button(root, parts.action, "primary", {});
         if (parts.actionCaption) bilingual(action->object(), language, parts.action + "Caption", *parts.actionCaption);
-    }
+    };
+    // A board of point buttons comes after the primary control, which keeps to the foot of the
+    // screen only while the card above it is read: it never stands over a point button, and
+    // scrolling the board into sight brings the control with it.
+    if (parts.scoreBoard) addAction();
+    SceneObject& gameBody = box(root, "gameBody", parts.scoreBoard ? "game-body after-action" : "game-body");
+    SceneKit::ScoreBoardParts board;
+    if (parts.scoreBoard) board = scoreBoard(gameBody, language, true);
+    if (!parts.scoreBoard) addAction();
 
     // The tutorial opens on the first visit; closing it starts the tip's clock and shows the
     // help control that opens it again.
