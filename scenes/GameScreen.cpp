@@ -111,6 +111,12 @@ GameScreen buildGameScreen(SceneObject& root, const GameEntry& entry) {
     SceneObject& tip = box(root, "popupConseil", "popup tip");
     tip.setActive(false);
     tips.popup = &tip.addComponent<NotificationPopup>(8.0);
+    // The tip's place in the page is kept until it has shown; once it closes the place goes, and
+    // what moves up into it ignores taps for a moment, as what a closing window uncovers does.
+    tips.popup->onClosed([&tip, &root] {
+        tip.addClass("closed");
+        root.noteUncovered();
+    });
     tips.textConseil = &label(tip, "textConseil", "", "tip-text");
     tips.conseilDebutFR = std::string(Texts::french(game.tip));
     tips.conseilDebutEN = std::string(Texts::english(game.tip));

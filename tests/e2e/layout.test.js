@@ -1,14 +1,16 @@
 // The layout on every phone shape: at six screen sizes, in French and English, with eight
 // players whose names are long (and, on the narrowest phone and in landscape, names without a
-// space: one of 40 characters and a pasted one of 10,000), each screen and window a player meets (the first visit's
-// windows, the home screen and its pop-up, the sound panel, the warning, the players menu, and
-// every landed game with its tutorial, its tip and its own screen) is inspected for what would
-// stop a player: a control or a text under another element, a text overlapping another, an
-// element leaving the screen sideways, sideways scrolling or the page zoomed out, a word broken
-// inside (unless it is wider than the whole line), a name cut where the turn is announced, a
-// control under the tip as the screen stands, a touch target under 44 px, and a window still
-// moving with reduced motion asked for. Screenshots of each screen in the dark and the light theme are kept in
-// build/screenshots (layout-<size>-<language>[-unbroken]-<screen>-<theme>.png).
+// space: one of 40 characters and a pasted one of 10,000), each screen and window a player
+// meets (the first visit's windows, the home screen and its pop-up, the sound panel, the
+// warning, the players menu, and every landed game with its tutorial, its tip, its own screen
+// and its windows) is inspected for what would stop a player: a control or a text under another
+// element, a text overlapping another or running out of its box, an element leaving the screen
+// sideways, sideways scrolling or the page zoomed out, a word broken inside (unless it is a
+// name's, wider than the whole line), a name cut where it is announced, a control under the tip
+// as the screen stands and a point button under anything as the game opens, a touch target
+// under 44 px, and a window still moving with reduced motion asked for. Screenshots of each
+// screen in the dark and the light theme are kept in build/screenshots
+// (layout-<size>-<language>[-unbroken]-<screen>-<theme>.png).
 
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
@@ -408,6 +410,37 @@ for (const { size, english, names, tag } of RUNS) {
           await tap(page, 'popupConseil');
           await waitHidden(page, 'popupConseil');
           await look(`game${game}`);
+          if (game === 1) {
+            // The song list opens at the foot of the page and scrolls into sight.
+            await tap(page, 'buttonMusics');
+            await waitVisible(page, 'panelMusics');
+            await frames(2);
+            const shown = await byName(page, 'panelMusics').evaluate((panel) => {
+              const r = panel.getBoundingClientRect();
+              const bar = document.querySelector('.top-bar').getBoundingClientRect().bottom;
+              const visible = Math.min(r.bottom, innerHeight) - Math.max(r.top, bar);
+              return { visible: Math.round(visible), wanted: Math.round(Math.min(r.height, innerHeight - bar)) };
+            });
+            if (shown.visible < shown.wanted - 1) faults.push(`game1: the song list opens ${shown.visible}px in sight of ${shown.wanted}px`);
+            await look('game1-songs');
+          }
+          if (game === 2) {
+            // The challenge window once the arrow stops, then the name it designated, whole.
+            await tap(page, 'StartRotation');
+            await waitVisible(page, 'panelGageWindow');
+            await look('game2-challenge');
+            await tap(page, 'buttonNo');
+            await waitHidden(page, 'panelGageWindow');
+            await look('game2-designated');
+          }
+          if (game === 12) {
+            // A vote hands the phone over to the next voter, named in a window.
+            await tap(page, 'buttonOption1');
+            await waitVisible(page, 'panelPlayerWindow');
+            await look('game12-hand-over');
+            await tap(page, 'ReadyToVote');
+            await waitHidden(page, 'panelPlayerWindow');
+          }
           if (game === 7) {
             for (let player = 1; player <= names.length; player++) {
               await byName(page, `secret${player}`).fill(`${SECRET} (${player})`);
