@@ -159,6 +159,11 @@ void SceneObject::requestRender() {
     world_->queueRender(*this);
 }
 
+void SceneObject::reveal() {
+    revealPending_ = true;
+    requestRender();
+}
+
 void SceneObject::attach(std::unique_ptr<Component> component) {
     component->object_ = this;
     Component& added = *component;

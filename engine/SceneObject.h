@@ -92,6 +92,8 @@ public:
     ElementId element() const { return element_; }
     // Asks for the object to be redrawn at the end of the frame.
     void requestRender();
+    // Asks the page to scroll the object into sight once this frame is drawn.
+    void reveal();
 
 private:
     friend class World;
@@ -127,6 +129,7 @@ private:
     bool parentChanged_ = false;
     bool renderQueued_ = false;
     bool elementCreated_ = false;
+    bool revealPending_ = false;
     // When the object last appeared (built or shown), for the tap guard; not set for what was
     // on screen when the app opened.
     bool appeared_ = false;

@@ -41,6 +41,9 @@ public:
     // Moves the keyboard focus to the element once the frame's changes are in. An element that
     // is not a control takes it too, without joining the Tab order.
     virtual void focus(ElementId id) = 0;
+    // Scrolls the page, the least it must, so that the element comes into sight once the frame's
+    // changes are in (a panel the player has just opened below the fold).
+    virtual void reveal(ElementId id) = 0;
 };
 
 // One event reported by the view, queued until the engine's next step.

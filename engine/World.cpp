@@ -293,6 +293,8 @@ void World::draw(SceneObject& object, View& view) {
             widget->rendered(view, id);
         }
     }
+    if (object.revealPending_ && !offPage(object)) view.reveal(id);
+    object.revealPending_ = false;
 }
 
 void World::adopt(SceneObject& object) {

@@ -86,15 +86,21 @@ GameScreen buildGameScreen(SceneObject& root, const GameEntry& entry) {
         heard.push_back(cardText);
         if (!parts.secondCard.empty()) heard.push_back(secondText = &label(card, parts.secondCard, "", parts.cardLook));
     }
-    SceneObject& gameBody = box(root, "gameBody", "game-body");
-    SceneKit::ScoreBoardParts board;
-    if (parts.scoreBoard) board = scoreBoard(gameBody, language, true);
     Button* action = nullptr;
-    if (!parts.action.empty()) {
+    const auto addAction = [&] {
+        if (parts.action.empty()) return;
         action = &button(root, parts.action, "primary", {});
         if (parts.actionCaption) bilingual(action->object(), language, parts.action + "Caption", *parts.actionCaption);
         next.controls.push_back(&action->object());
-    }
+    };
+    // A board of point buttons comes after the primary control, which keeps to the foot of the
+    // screen only while the card above it is read: it never stands over a point button, and
+    // scrolling the board into sight brings the control with it.
+    if (parts.scoreBoard) addAction();
+    SceneObject& gameBody = box(root, "gameBody", parts.scoreBoard ? "game-body after-action" : "game-body");
+    SceneKit::ScoreBoardParts board;
+    if (parts.scoreBoard) board = scoreBoard(gameBody, language, true);
+    if (!parts.scoreBoard) addAction();
 
     // The tutorial opens on the first visit; closing it starts the tip's clock, shows the
     // help control that opens it again and hands the focus to the game's next control (opened
@@ -124,6 +130,12 @@ GameScreen buildGameScreen(SceneObject& root, const GameEntry& entry) {
     SceneObject& tip = box(root, "popupConseil", "popup tip");
     tip.setActive(false);
     tips.popup = &tip.addComponent<NotificationPopup>(8.0);
+    // The tip's place in the page is kept until it has shown; once it closes the place goes, and
+    // what moves up into it ignores taps for a moment, as what a closing window uncovers does.
+    tips.popup->onClosed([&tip, &root] {
+        tip.addClass("closed");
+        root.noteUncovered();
+    });
     tips.textConseil = &label(tip, "textConseil", "", "tip-text");
     tips.conseilDebutFR = std::string(Texts::french(game.tip));
     tips.conseilDebutEN = std::string(Texts::english(game.tip));

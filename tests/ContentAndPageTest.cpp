@@ -63,6 +63,7 @@ void replay(const std::vector<std::uint8_t>& buffer, RecordingView& page) {
             case Op::Value: page.setValue(id, text()); break;
             case Op::Listen: page.listen(id, static_cast<EventType>(u8())); break;
             case Op::Focus: page.focus(id); break;
+            case Op::Reveal: page.reveal(id); break;
         }
     }
 }

@@ -156,6 +156,22 @@ TEST_F(ThemeLetterGame, ASpinDuringTheWaitPutsTheChallengeOffUntilItStops) {
     EXPECT_TRUE(app.hidden("buttonYes"));
 }
 
+TEST_F(ThemeLetterGame, TheNameFollowsTheArrowMarkedAsSuchOnlyWhileItTurns) {
+    launch(4);
+    const auto following = [this] {
+        const SceneObject* name = app.engine().world().find("nameOfActualPlayer");
+        return app.view.element(name->element())->classes.contains("following");
+    };
+    EXPECT_FALSE(following());
+    app.random.script({900});
+    app.tap("StartRotation");
+    app.step();
+    EXPECT_TRUE(following());
+    while (component<AiguilleController>().started) app.step();
+    app.step();
+    EXPECT_FALSE(following());
+}
+
 TEST_F(ThemeLetterGame, AWinScoresTheDesignatedPlayerOncePerStop) {
     const int players = 4;
     launch(players);

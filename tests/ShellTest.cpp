@@ -362,6 +362,14 @@ TEST(Help, TheTutorialOpensOnTheFirstVisitOnlyAndTheTipFollowsIt) {
     app.step(2);
     EXPECT_TRUE(app.shown("popupConseil"));
     EXPECT_EQ(app.text("textConseil").substr(0, 6), "Astuce");
+    // Tapped, the tip closes and gives up its place; the control that moves up into it ignores
+    // the second touch of a double touch.
+    const SceneObject& tip = *app.engine().world().find("popupConseil");
+    EXPECT_FALSE(tip.hasClass("closed"));
+    app.tap("popupConseil");
+    EXPECT_TRUE(app.hidden("popupConseil"));
+    EXPECT_TRUE(tip.hasClass("closed"));
+    EXPECT_TRUE(app.engine().world().tapGuarded(*app.engine().world().find("NextPlayer")));
 
     app.tap("GoHome");
     play();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "../content/ContentFiles.h"
 #include "../engine/PackedList.h"
@@ -135,6 +136,8 @@ TEST(SongPanel, TheToggleShowsAndHidesThePanelAndStopsPulsingOnceUsed) {
     EXPECT_TRUE(app.hidden("panelMusics"));
     app.tap("buttonMusics");
     EXPECT_TRUE(app.shown("panelMusics"));
+    // Opening it brings it into sight, once; closing it scrolls nothing.
+    EXPECT_EQ(app.view.revealed, std::vector<ElementId>{app.engine().world().find("panelMusics")->element()});
     EXPECT_FALSE(toggle.getComponent<Animation>()->isPlaying());
     const std::string first = app.text("textMusics1") + app.text("textMusics5");
     app.tap("NewMusics");
@@ -142,6 +145,7 @@ TEST(SongPanel, TheToggleShowsAndHidesThePanelAndStopsPulsingOnceUsed) {
     EXPECT_NE(app.text("textMusics1") + app.text("textMusics5"), first);
     app.tap("buttonMusics");
     EXPECT_TRUE(app.hidden("panelMusics"));
+    EXPECT_EQ(app.view.revealed.size(), 1u);
     auto& songs = *app.engine().world().findComponent<MusicManager>();
     songs.StartAnimationButton(toggle);
     EXPECT_TRUE(toggle.getComponent<Animation>()->isPlaying());

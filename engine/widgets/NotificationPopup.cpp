@@ -15,7 +15,11 @@ void NotificationPopup::open() {
     });
 }
 
-void NotificationPopup::close() { object().setActive(false); }
+void NotificationPopup::close() {
+    const bool wasShown = object().activeSelf();
+    object().setActive(false);
+    if (wasShown && onClosed_) onClosed_();
+}
 
 void NotificationPopup::mount(View& view, ElementId id, std::string_view) {
     view.setAttribute(id, "role", "status");

@@ -12,6 +12,8 @@ public:
     // Hides the pop-up.
     void close();
     bool isOpen() const { return object().activeInHierarchy(); }
+    // Called when the pop-up closes, by itself or tapped.
+    void onClosed(Callback<void()> listener) { onClosed_ = std::move(listener); }
 
     void mount(View& view, ElementId id, std::string_view tag) override;
     void handle(const ViewEvent& event) override;
@@ -19,4 +21,5 @@ public:
 private:
     double secondsShown_;
     Sequence* closing_ = nullptr;
+    Callback<void()> onClosed_;
 };

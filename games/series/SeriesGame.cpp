@@ -34,8 +34,9 @@ void build(const GameScreen& screen) {
     }
 
     // Each player's lives, starting at 3, and the control that takes one away, read out with
-    // whose life it takes; the roster's players only.
-    SceneObject& board = box(screen.body, "livesBoard", "score-board with-buttons lives-board");
+    // whose life it takes; the roster's players only. The board follows the primary control,
+    // which never stands over it.
+    SceneObject& board = box(screen.root, "livesBoard", "score-board with-buttons lives-board after-action");
     bilingual(board, language, "livesCaption", Text::game10_lives, "lives-caption");
     for (int player = 1; player <= 8; ++player) {
         const auto i = static_cast<std::size_t>(player - 1);

@@ -33,6 +33,8 @@ MusicManager& songPanel(SceneObject& parent, LanguageManager& language, MusicCon
     panel.setActive(false);
     toggle.onClick([&songs, &panel, &toggle, sound] {
         songs.ShowHideMusics(panel);
+        // Opened at the foot of the game's page, the list scrolls into sight.
+        if (panel.activeSelf()) panel.reveal();
         songs.StopAnimationButton(toggle.object());
         if (sound) sound->PlaySoundEffect();
     });

@@ -8,6 +8,7 @@
 #include "../../engine/Trigonometry.h"
 #include "../../engine/widgets/Label.h"
 #include "../../players/PlayerRoster.h"
+#include "AiguilleController.h"
 #include "PlayerManagerGame2.h"
 
 namespace {
@@ -34,6 +35,11 @@ void gatherShown(const SceneObject& object, std::vector<const SceneObject*>& int
 }  // namespace
 
 void TourManagerGame2::update() {
+    // While the arrow turns, the name follows it in a box of one size, so that the page is never
+    // laid out for it; once the arrow stops, the box holds the whole name.
+    if (nameOfActualPlayer)
+        if (const auto* needle = sibling<AiguilleController>())
+            nameOfActualPlayer->object().setClass("following", needle->started);
     auto* board = sibling<PlayerManagerGame2>();
     blockActif = board ? board->GetBlockOfPlayer() : nullptr;
     blocks.clear();

@@ -8,8 +8,8 @@ class Label;
 
 // Game 2's designation: every frame, the player whose marker is nearest the arrow's tip
 // becomes the current player, and their name is shown, so the name follows the arrow while it
-// spins and settles when it stops. A marker is named with its player's number; every other
-// object of a block has a "P" in its name and is never designated.
+// spins (its label marked "following") and settles when it stops. A marker is named with its
+// player's number; every other object of a block has a "P" in its name and is never designated.
 class TourManagerGame2 : public Component, public CurrentPlayerSource {
 public:
     SceneObject* boutDeLaFleche = nullptr;   // set in the scene: the arrow's tip

@@ -86,6 +86,11 @@ void RecordingView::listen(ElementId id, EventType type) {
     at(id).listening.insert(type);
 }
 
+void RecordingView::reveal(ElementId id) {
+    ++calls;
+    revealed.push_back(id);
+}
+
 const RecordingView::Element* RecordingView::element(ElementId id) const {
     auto it = elements_.find(id);
     return it == elements_.end() ? nullptr : &it->second;

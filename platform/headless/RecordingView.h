@@ -35,7 +35,10 @@ public:
     void setValue(ElementId id, std::string_view value) override;
     void listen(ElementId id, EventType type) override;
     void focus(ElementId id) override;
+    void reveal(ElementId id) override;
 
+    // The elements the page was asked to scroll into sight, in order.
+    std::vector<ElementId> revealed;
     // The element, or null.
     const Element* element(ElementId id) const;
     // The first element in the page whose data-name is name, in document order, or null.

@@ -68,3 +68,5 @@ void DomView::listen(ElementId id, EventType type) {
     op(Op::Listen, id);
     u8(static_cast<std::uint8_t>(type));
 }
+
+void DomView::reveal(ElementId id) { op(Op::Reveal, id); }

@@ -26,6 +26,7 @@ public:
     void setValue(ElementId id, std::string_view value) override;
     void listen(ElementId id, EventType type) override;
     void focus(ElementId id) override;
+    void reveal(ElementId id) override;
 
     // The encoded changes since the last clear.
     const std::vector<std::uint8_t>& buffer() const { return buffer_; }

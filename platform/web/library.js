@@ -158,6 +158,7 @@ mergeInto(LibraryManager.library, {
         return TDT.read(start, length);
       }
       var sceneAppended = false;
+      var revealed = [];
       while (at < size) {
         var op = u8();
         var id = u32();
@@ -234,11 +235,22 @@ mergeInto(LibraryManager.library, {
           case {{{ TDT_CODES.op.Focus }}}: // the focus, given once the frame is in (followWindows)
             if (element) TDT.focusAsked = element;
             break;
+          case {{{ TDT_CODES.op.Reveal }}}: // scroll into sight, once the frame is in
+            if (element) revealed.push(element);
+            break;
         }
       }
       // A new scene (appended to the app's root) opens at its top, not at the scroll position
       // of the one before; scrolled once the whole frame is in, so the page is laid out once.
       if (sceneAppended) window.scrollTo(0, 0);
+      // What the frame asked to bring into sight scrolls the page the least it must, clear of
+      // the bars that stay on screen (the page's scroll padding), gently unless the player
+      // asked for reduced motion.
+      revealed.forEach(function (shown) {
+        if (!TDT.showing(shown)) return;
+        var still = window.matchMedia && window.matchMedia('(prefers-reduced-motion: reduce)').matches;
+        shown.scrollIntoView({ block: 'nearest', behavior: still ? 'auto' : 'smooth' });
+      });
     },
 
     // A new version of the app that has installed beside the one running waits for the players:

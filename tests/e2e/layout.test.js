@@ -1,12 +1,16 @@
 // The layout on every phone shape: at six screen sizes, in French and English, with eight
-// players whose names are long, each screen and window a player meets (the first visit's
-// windows, the home screen and its pop-up, the sound panel, the warning, the players menu, and
-// every landed game with its tutorial, its tip and its own screen) is inspected for what would
-// stop a player: a control or a text under another element, a text overlapping another, an
-// element leaving the screen sideways, sideways scrolling, a word broken inside, a name cut where
-// the turn is announced, a touch target under 44 px, and a window still moving with reduced
-// motion asked for. Screenshots of each screen in the dark and the light theme are kept in
-// build/screenshots (layout-<size>-<language>-<screen>-<theme>.png).
+// players whose names are long (and, on the narrowest phone and in landscape, names without a
+// space: one of 40 characters and a pasted one of 10,000), each screen and window a player
+// meets (the first visit's windows, the home screen and its pop-up, the sound panel, the
+// warning, the players menu, and every landed game with its tutorial, its tip, its own screen
+// and its windows) is inspected for what would stop a player: a control or a text under another
+// element, a text overlapping another or running out of its box, an element leaving the screen
+// sideways, sideways scrolling or the page zoomed out, a word broken inside (unless it is a
+// name's, wider than the whole line), a name cut where it is announced, a control under the tip
+// as the screen stands and a point button under anything as the game opens, a touch target
+// under 44 px, and a window still moving with reduced motion asked for. Screenshots of each
+// screen in the dark and the light theme are kept in build/screenshots
+// (layout-<size>-<language>[-unbroken]-<screen>-<theme>.png).
 
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
@@ -35,19 +39,43 @@ const NAMES = [
   'Gaëtan Müller-Strauß Junior',
 ];
 
+// Names as players type or paste them without a space: the widest letter 40 times, a pasted
+// text of 10,000 characters (the field keeps what its own rules keep), and the names the
+// players met, among four of the long ones.
+const PASTED = 'Anticonstitutionnellement'.repeat(400);
+const UNBROKEN_NAMES = ['W'.repeat(40), PASTED, 'Anticonstitutionnellement', 'W'.repeat(16), ...NAMES.slice(4)];
+
+// The runs: every size in both languages with the long names; the names without a space on the
+// narrowest phone and in landscape, one language each.
+const RUNS = [
+  ...SIZES.flatMap((size) => [false, true].map((english) => ({ size, english, names: NAMES, tag: '' }))),
+  ...[['320x568', false], ['844x390', true]].map(([name, english]) => ({
+    size: SIZES.find((s) => s.name === name),
+    english,
+    names: UNBROKEN_NAMES,
+    tag: '-unbroken',
+  })),
+];
+
 const SECRET = 'Je collectionne les étiquettes de fromage depuis mes douze ans';
 
 /** Where the turn is announced the whole name shows; elsewhere an ellipsis may shorten it. */
-const WHOLE_NAMES = ['textNamePlayer', 'textPlayer'];
+const WHOLE_NAMES = ['textNamePlayer', 'textPlayer', 'nameOfActualPlayer', 'namePlayer1', 'namePlayer2', 'textHandOver', 'textOwner'];
 
 /**
  * Runs in the page: what stops a player on the screen as it stands, one line per fault. Only
  * the top window counts when one is open (what is behind it is not in use while it is up).
+ * wholeNames: the texts that announce a name, never cut; names: the players' names, whose words
+ * alone may break where wider than a line; atRest: the screen is as the game opened it, not
+ * scrolled.
  */
-function inspect(wholeNames) {
+function inspect({ wholeNames, names, atRest }) {
   const faults = new Set();
-  const width = window.innerWidth;
-  const height = window.innerHeight;
+  // The phone's own screen: a page wider than it makes the browser zoom the whole page out, and
+  // the window then measures the zoomed-out page.
+  const width = screen.width;
+  const height = screen.height;
+  if (window.innerWidth > width + 0.5) faults.add(`the page is zoomed out (${window.innerWidth}px on ${width}px)`);
   const nameOf = (el) => {
     const named = el?.closest?.('[data-name]');
     return named ? named.dataset.name : el?.tagName?.toLowerCase() ?? '?';
@@ -77,13 +105,16 @@ function inspect(wholeNames) {
     if (!node.textContent.trim() || !el || el.closest('script, style, .logic, .live-region') || !shown(el)) continue;
     texts.push(node);
   }
+  // What an element shows of its content: its box, when it clips (an overflow other than visible,
+  // or a containment that paints only inside it).
+  const clips = (style) => style.overflowX !== 'visible' || style.overflowY !== 'visible' || /paint|strict|content/.test(style.contain);
   // The lines of a text as shown: a text its element clips (an ellipsis, a card that scrolls
   // within itself) counts as far as it shows.
   const lineRects = (node) => {
     const range = document.createRange();
     range.selectNodeContents(node);
     const el = node.parentElement;
-    const clip = getComputedStyle(el).overflowX === 'visible' ? null : el.getBoundingClientRect();
+    const clip = clips(getComputedStyle(el)) ? el.getBoundingClientRect() : null;
     const cut = (r) => {
       const left = Math.max(r.left, clip.left);
       const top = Math.max(r.top, clip.top);
@@ -101,6 +132,16 @@ function inspect(wholeNames) {
   const outside = (r) => r.left < -0.5 || r.right > width + 0.5;
   for (const el of controls) if (outside(el.getBoundingClientRect())) faults.add(`${nameOf(el)} leaves the screen`);
   for (const node of texts) if (lineRects(node).some(outside)) faults.add(`${nameOf(node.parentElement)}'s text leaves the screen`);
+  // Nor does a text run out of its own box into what stands beside it (a word wider than its
+  // place that keeps whole, a title running into the top bar's controls).
+  const blockOf = (el) => {
+    while (el.parentElement && getComputedStyle(el).display.startsWith('inline')) el = el.parentElement;
+    return el;
+  };
+  for (const node of texts) {
+    const box = blockOf(node.parentElement).getBoundingClientRect();
+    if (lineRects(node).some((r) => r.right > box.right + 1 || r.left < box.left - 1)) faults.add(`${nameOf(node.parentElement)}'s text runs out of its box`);
+  }
 
   // Touch targets.
   for (const el of controls) {
@@ -108,8 +149,14 @@ function inspect(wholeNames) {
     if (r.width < 43.5 || r.height < 43.5) faults.add(`${nameOf(el)} is a ${Math.round(r.width)}x${Math.round(r.height)} px target`);
   }
 
-  // Words broken inside: two letters of one word on two lines.
+  // Words broken inside: two letters of one word on two lines, unless the word is wider than the
+  // whole line (a name typed without a space).
   const letter = /[\p{L}\p{N}]/u;
+  const lineWidth = (el) => {
+    const block = blockOf(el);
+    const style = getComputedStyle(block);
+    return block.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight);
+  };
   for (const node of texts) {
     if (lineRects(node).length < 2) continue;
     const text = node.textContent;
@@ -120,13 +167,26 @@ function inspect(wholeNames) {
       const rects = [...range.getClientRects()].filter((r) => r.width > 0);
       return rects.at(-1) ?? null;
     };
+    const wordWidth = (start, end) => {
+      let sum = 0;
+      for (let i = start; i < end; i++) sum += charRect(i)?.width ?? 0;
+      return sum;
+    };
     let previous = null;
     for (let i = 0; i < text.length; i++) {
       const here = letter.test(text[i]) ? charRect(i) : null;
       if (here && previous && letter.test(text[i - 1]) && here.top > previous.top + previous.height / 2) {
         const start = text.slice(0, i).search(/[\p{L}\p{N}]+$/u);
         const end = i + text.slice(i).search(/[^\p{L}\p{N}]|$/u);
-        faults.add(`${nameOf(node.parentElement)}: "${text.slice(start, end)}" broken as "${text.slice(start, i)}/${text.slice(i, end)}"`);
+        const word = text.slice(start, end);
+        const typed = names.some((name) => name.includes(word));
+        if (!typed || wordWidth(start, end) <= lineWidth(node.parentElement) + 0.5) {
+          faults.add(`${nameOf(node.parentElement)}: "${word}" broken as "${text.slice(start, i)}/${text.slice(i, end)}"`);
+        }
+        // The rest of a word wider than its line breaks where it must.
+        i = end;
+        previous = null;
+        continue;
       }
       previous = here;
     }
@@ -135,7 +195,7 @@ function inspect(wholeNames) {
   // Texts cut: clipped with no ellipsis, and names where the turn is announced, never cut.
   for (const el of new Set(texts.map((node) => node.parentElement))) {
     const style = getComputedStyle(el);
-    if (style.overflowX === 'visible' && style.overflowY === 'visible') continue;
+    if (!clips(style)) continue;
     const clipped = el.scrollHeight > el.clientHeight + 1 || el.scrollWidth > el.clientWidth + 1;
     if (!clipped) continue;
     const ellipsis = style.textOverflow === 'ellipsis' && style.whiteSpace === 'nowrap';
@@ -173,25 +233,50 @@ function inspect(wholeNames) {
   // drawn over, so every element takes part in the test.
   const passThrough = [...document.querySelectorAll('*')].filter((el) => getComputedStyle(el).pointerEvents === 'none');
   for (const el of passThrough) el.style.pointerEvents = 'auto';
+  const samples = (r) => {
+    const top = Math.max(r.top, 0);
+    const bottom = Math.min(r.bottom, height);
+    const cy = (top + bottom) / 2;
+    const cx = (r.left + r.right) / 2;
+    const points = [[cx, cy], [r.left + 0.15 * r.width, cy], [r.left + 0.85 * r.width, cy]];
+    if (bottom - top > 20) points.push([cx, top + 0.2 * (bottom - top)], [cx, top + 0.8 * (bottom - top)]);
+    return points;
+  };
+  const coverOf = (el, x, y) => {
+    const hit = document.elementFromPoint(x, y);
+    return !hit || hit === el || el.contains(hit) || hit.contains(el) ? null : hit;
+  };
+  // As the screen stands: no control in sight is under the tip, and, as the game opens, no point
+  // button is under anything (the primary control kept at the foot of the screen).
+  for (const el of controls) {
+    const r = el.getBoundingClientRect();
+    if (r.bottom <= 0 || r.top >= height) continue;
+    for (const [x, y] of samples(r)) {
+      const hit = coverOf(el, x, y);
+      if (hit?.closest('.popup')) faults.add(`${nameOf(el)} is under ${nameOf(hit)} as the screen stands`);
+      else if (hit && atRest && el.matches('.score-button')) faults.add(`${nameOf(el)} is under ${nameOf(hit)} as the game opens`);
+    }
+  }
   const scrolls = [page, ...document.querySelectorAll('.sheet')].map((el) => [el, el.scrollTop]);
+  // A text taller than the screen is read line by line: a line found covered is scrolled to the
+  // middle of the screen itself before it counts.
+  const covering = (el, r) => samples(r).map(([x, y]) => coverOf(el, x, y)).find(Boolean);
   for (const item of items) {
     item.el.scrollIntoView({ block: 'center', inline: 'nearest' });
-    const rects = boxes.includes(item.el)
-      ? [item.el.getBoundingClientRect()]
-      : texts.filter((node) => node.parentElement === item.el).flatMap(lineRects);
-    for (const r of rects) {
+    const isBox = boxes.includes(item.el);
+    const rectsNow = () => (isBox ? [item.el.getBoundingClientRect()] : texts.filter((node) => node.parentElement === item.el).flatMap(lineRects));
+    const rects = rectsNow();
+    for (const [k, r] of rects.entries()) {
       if (r.bottom < 0 || r.top > height) continue;
-      const top = Math.max(r.top, 0);
-      const bottom = Math.min(r.bottom, height);
-      const cy = (top + bottom) / 2;
-      const cx = (r.left + r.right) / 2;
-      const points = [[cx, cy], [r.left + 0.15 * r.width, cy], [r.left + 0.85 * r.width, cy]];
-      if (bottom - top > 20) points.push([cx, top + 0.2 * (bottom - top)], [cx, top + 0.8 * (bottom - top)]);
-      for (const [x, y] of points) {
-        const hit = document.elementFromPoint(x, y);
-        if (!hit || hit === item.el || item.el.contains(hit) || hit.contains(item.el)) continue;
-        faults.add(`${nameOf(item.el)} is under ${nameOf(hit)}`);
+      let hit = covering(item.el, r);
+      if (hit && !isBox && rects.length > 1) {
+        const scroller = item.el.closest('.sheet') ?? page;
+        const view = scroller === page ? { top: 0, bottom: height } : scroller.getBoundingClientRect();
+        scroller.scrollTop += (r.top + r.bottom) / 2 - (view.top + view.bottom) / 2;
+        hit = covering(item.el, rectsNow()[k]);
+        item.el.scrollIntoView({ block: 'center', inline: 'nearest' });
       }
+      if (hit) faults.add(`${nameOf(item.el)} is under ${nameOf(hit)}`);
     }
   }
   for (const [el, top] of scrolls) el.scrollTop = top;
@@ -206,150 +291,196 @@ function inspect(wholeNames) {
   return [...faults];
 }
 
-// LAYOUT_SIZES=320x568,844x390 runs only those sizes.
+// LAYOUT_SIZES=320x568,844x390 runs only those sizes; LAYOUT_NAMES=unbroken only the runs with
+// names without a space (LAYOUT_NAMES=long the others).
 const only = process.env.LAYOUT_SIZES?.split(',');
-for (const size of SIZES.filter((s) => !only || only.includes(s.name))) {
-  for (const english of [false, true]) {
-    const language = english ? 'EN' : 'FR';
-    test(`${size.name}, ${english ? 'English' : 'French'}, 8 long names: every screen and window lets the player see and reach everything`, HANG_GUARD, () =>
-      withPhone(
-        `layout-${size.name}-${language}`,
-        async ({ page, app, watch }) => {
-          const faults = [];
-          const look = async (screen) => {
-            for (const fault of await page.evaluate(inspect, WHOLE_NAMES)) faults.push(`${screen}: ${fault}`);
-            for (const theme of ['dark', 'light']) {
-              await page.emulateMedia({ colorScheme: theme });
-              await screenshot(page, `layout-${size.name}-${language}-${screen}-${theme}`);
-            }
-          };
-          /** Waits for a condition, recording a fault instead of failing when it never comes. */
-          const expect = async (what, wait) => {
-            try {
-              await wait();
-              return true;
-            } catch {
-              faults.push(what);
-              return false;
-            }
-          };
-          const frames = (n) => page.evaluate((count) => new Promise((done) => {
-            const step = (left) => (left === 0 ? done() : requestAnimationFrame(() => step(left - 1)));
-            step(count);
-          }), n);
-
-          await page.goto(app.url);
-          await waitVisible(page, 'panelGDPR');
-          await look('consent');
-          await tap(page, 'AcceptConsent');
-          await waitVisible(page, 'panelToShowWindow');
-          await look('first-launch');
-          await tap(page, 'FirstOpeningDone');
-          await waitHidden(page, 'panelToShowWindow');
-          await look('home');
-
-          // The sound panel: a tap outside closes it and does nothing else.
-          await tap(page, 'SoundMenu');
-          await waitVisible(page, 'soundPanel');
-          await look('sound-panel');
-          await byName(page, 'ChooseGame5').scrollIntoViewIfNeeded();
-          const tile = await byName(page, 'ChooseGame5').boundingBox();
-          // A person's tap, once the panel has settled (what has just appeared ignores taps).
-          await page.waitForFunction(() => !document.querySelector('.settling'));
-          await page.touchscreen.tap(tile.x + tile.width / 2, tile.y + tile.height / 2);
-          await expect('sound panel: a tap outside leaves it open', () => byName(page, 'soundPanel').waitFor({ state: 'hidden', timeout: 2000 }));
-          await frames(3);
-          for (const opened of ['PlayersMenuWindow', 'popupDescription']) {
-            if (await byName(page, opened).isVisible()) {
-              faults.push(`sound panel: the tap outside it opened ${opened}`);
-              await page.keyboard.press('Escape');
-              await waitHidden(page, opened);
-            }
+const onlyNames = process.env.LAYOUT_NAMES;
+for (const { size, english, names, tag } of RUNS) {
+  if ((only && !only.includes(size.name)) || (onlyNames && (onlyNames === 'unbroken') !== (tag === '-unbroken'))) continue;
+  const language = english ? 'EN' : 'FR';
+  const shots = `layout-${size.name}-${language}${tag}`;
+  const described = names === NAMES ? '8 long names' : 'names without a space, one pasted of 10,000 characters';
+  test(`${size.name}, ${english ? 'English' : 'French'}, ${described}: every screen and window lets the player see and reach everything`, HANG_GUARD, () =>
+    withPhone(
+      shots,
+      async ({ page, app, watch }) => {
+        const faults = [];
+        const look = async (screen, { atRest = false } = {}) => {
+          for (const fault of await page.evaluate(inspect, { wholeNames: WHOLE_NAMES, names, atRest })) faults.push(`${screen}: ${fault}`);
+          for (const theme of ['dark', 'light']) {
+            await page.emulateMedia({ colorScheme: theme });
+            await screenshot(page, `${shots}-${screen}-${theme}`);
           }
-          if (await byName(page, 'soundPanel').isVisible()) await page.keyboard.press('Escape');
-          await waitHidden(page, 'soundPanel');
-
-          await tap(page, 'ShowWarning');
-          await waitVisible(page, 'panelWarningWindow');
-          await look('warning');
-          await tap(page, 'CloseWarning');
-          await waitHidden(page, 'panelWarningWindow');
-
-          // A coming-soon tile, if any game is still to come, shows its description.
-          const soon = await page.evaluate(() => {
-            const tile = [...document.querySelectorAll('[data-name^="ChooseGame"]')].find((el) => el.classList.contains('soon'));
-            return tile ? tile.dataset.name : null;
-          });
-          if (soon) {
-            await tap(page, soon);
-            await waitVisible(page, 'popupDescription');
-            await look('home-description');
+        };
+        /** Waits for a condition, recording a fault instead of failing when it never comes. */
+        const expect = async (what, wait) => {
+          try {
+            await wait();
+            return true;
+          } catch {
+            faults.push(what);
+            return false;
           }
+        };
+        const frames = (n) => page.evaluate((count) => new Promise((done) => {
+          const step = (left) => (left === 0 ? done() : requestAnimationFrame(() => step(left - 1)));
+          step(count);
+        }), n);
 
-          const games = await page.evaluate(() =>
-            [...document.querySelectorAll('[data-name^="ChooseGame"]')]
-              .filter((el) => !el.classList.contains('soon'))
-              .map((el) => Number(el.dataset.name.replace('ChooseGame', ''))),
-          );
-          assert.ok(games.length > 0, 'no game has landed');
-          for (const [index, game] of games.entries()) {
-            await tap(page, `ChooseGame${game}`);
-            await waitVisible(page, 'PlayersMenuWindow');
-            if (index === 0) {
-              await byName(page, 'slider').fill('8');
-              for (const [i, name] of NAMES.entries()) await byName(page, String(i + 1)).fill(name);
-              await look('players-menu');
-            }
-            await tap(page, 'Launch');
-            await waitVisible(page, 'panelTutorialWindow');
-            await look(`game${game}-tutorial`);
-            await tap(page, 'CloseTutorial');
-            await waitHidden(page, 'panelTutorialWindow');
-            await waitVisible(page, 'popupConseil');
-            await look(`game${game}-tip`);
-            await tap(page, 'popupConseil');
-            await waitHidden(page, 'popupConseil');
-            await look(`game${game}`);
-            if (game === 7) {
-              for (let player = 1; player <= NAMES.length; player++) {
-                await byName(page, `secret${player}`).fill(`${SECRET} (${player})`);
-                await tap(page, 'SaveSecret');
-                if (player === NAMES.length) break;
-                await waitVisible(page, 'handOver');
-                if (player === 1) await look('game7-hand-over');
-                await tap(page, 'ReadyNextPlayer');
-                await waitHidden(page, 'handOver');
+        await page.goto(app.url);
+        await waitVisible(page, 'panelGDPR');
+        await look('consent');
+        await tap(page, 'AcceptConsent');
+        await waitVisible(page, 'panelToShowWindow');
+        await look('first-launch');
+        await tap(page, 'FirstOpeningDone');
+        await waitHidden(page, 'panelToShowWindow');
+        await look('home');
+
+        // The sound panel: a tap outside closes it and does nothing else.
+        await tap(page, 'SoundMenu');
+        await waitVisible(page, 'soundPanel');
+        await look('sound-panel');
+        await byName(page, 'ChooseGame5').scrollIntoViewIfNeeded();
+        const tile = await byName(page, 'ChooseGame5').boundingBox();
+        // A person's tap, once the panel has settled (what has just appeared ignores taps).
+        await page.waitForFunction(() => !document.querySelector('.settling'));
+        await page.touchscreen.tap(tile.x + tile.width / 2, tile.y + tile.height / 2);
+        await expect('sound panel: a tap outside leaves it open', () => byName(page, 'soundPanel').waitFor({ state: 'hidden', timeout: 2000 }));
+        await frames(3);
+        for (const opened of ['PlayersMenuWindow', 'popupDescription']) {
+          if (await byName(page, opened).isVisible()) {
+            faults.push(`sound panel: the tap outside it opened ${opened}`);
+            await page.keyboard.press('Escape');
+            await waitHidden(page, opened);
+          }
+        }
+        if (await byName(page, 'soundPanel').isVisible()) await page.keyboard.press('Escape');
+        await waitHidden(page, 'soundPanel');
+
+        await tap(page, 'ShowWarning');
+        await waitVisible(page, 'panelWarningWindow');
+        await look('warning');
+        await tap(page, 'CloseWarning');
+        await waitHidden(page, 'panelWarningWindow');
+
+        // A coming-soon tile, if any game is still to come, shows its description.
+        const soon = await page.evaluate(() => {
+          const tile = [...document.querySelectorAll('[data-name^="ChooseGame"]')].find((el) => el.classList.contains('soon'));
+          return tile ? tile.dataset.name : null;
+        });
+        if (soon) {
+          await tap(page, soon);
+          await waitVisible(page, 'popupDescription');
+          await look('home-description');
+        }
+
+        const games = await page.evaluate(() =>
+          [...document.querySelectorAll('[data-name^="ChooseGame"]')]
+            .filter((el) => !el.classList.contains('soon'))
+            .map((el) => Number(el.dataset.name.replace('ChooseGame', ''))),
+        );
+        assert.ok(games.length > 0, 'no game has landed');
+        for (const [index, game] of games.entries()) {
+          await tap(page, `ChooseGame${game}`);
+          await waitVisible(page, 'PlayersMenuWindow');
+          if (index === 0) {
+            await byName(page, 'slider').fill('8');
+            for (const [i, name] of names.entries()) {
+              const field = byName(page, String(i + 1));
+              if (name !== PASTED) {
+                await field.fill(name);
+                continue;
               }
-              await waitVisible(page, 'blockPhase2');
-              await waitVisible(page, 'buttonGagne');
-              await look('game7-phase2');
+              // Pasted: the field takes what its own rules let in, and that is the name.
+              await field.fill('');
+              await field.focus();
+              await page.keyboard.insertText(name);
+              const kept = await field.inputValue();
+              assert.ok(kept.length > 0 && name.startsWith(kept), `the pasted name became ${JSON.stringify(kept.slice(0, 40))}`);
             }
-            await tap(page, 'GoHome');
-            await waitVisible(page, `ChooseGame${game}`);
+            await look('players-menu');
           }
+          await tap(page, 'Launch');
+          await waitVisible(page, 'panelTutorialWindow');
+          await look(`game${game}-tutorial`);
+          await tap(page, 'CloseTutorial');
+          await waitHidden(page, 'panelTutorialWindow');
+          await waitVisible(page, 'popupConseil');
+          await look(`game${game}-tip`, { atRest: true });
+          await tap(page, 'popupConseil');
+          await waitHidden(page, 'popupConseil');
+          await look(`game${game}`);
+          if (game === 1) {
+            // The song list opens at the foot of the page and scrolls into sight.
+            await tap(page, 'buttonMusics');
+            await waitVisible(page, 'panelMusics');
+            await frames(2);
+            const shown = await byName(page, 'panelMusics').evaluate((panel) => {
+              const r = panel.getBoundingClientRect();
+              const bar = document.querySelector('.top-bar').getBoundingClientRect().bottom;
+              const visible = Math.min(r.bottom, innerHeight) - Math.max(r.top, bar);
+              return { visible: Math.round(visible), wanted: Math.round(Math.min(r.height, innerHeight - bar)) };
+            });
+            if (shown.visible < shown.wanted - 1) faults.push(`game1: the song list opens ${shown.visible}px in sight of ${shown.wanted}px`);
+            await look('game1-songs');
+          }
+          if (game === 2) {
+            // The challenge window once the arrow stops, then the name it designated, whole.
+            await tap(page, 'StartRotation');
+            await waitVisible(page, 'panelGageWindow');
+            await look('game2-challenge');
+            await tap(page, 'buttonNo');
+            await waitHidden(page, 'panelGageWindow');
+            await look('game2-designated');
+          }
+          if (game === 12) {
+            // A vote hands the phone over to the next voter, named in a window.
+            await tap(page, 'buttonOption1');
+            await waitVisible(page, 'panelPlayerWindow');
+            await look('game12-hand-over');
+            await tap(page, 'ReadyToVote');
+            await waitHidden(page, 'panelPlayerWindow');
+          }
+          if (game === 7) {
+            for (let player = 1; player <= names.length; player++) {
+              await byName(page, `secret${player}`).fill(`${SECRET} (${player})`);
+              await tap(page, 'SaveSecret');
+              if (player === names.length) break;
+              await waitVisible(page, 'handOver');
+              if (player === 1) await look('game7-hand-over');
+              await tap(page, 'ReadyNextPlayer');
+              await waitHidden(page, 'handOver');
+            }
+            await waitVisible(page, 'blockPhase2');
+            await waitVisible(page, 'buttonGagne');
+            await look('game7-phase2');
+          }
+          await tap(page, 'GoHome');
+          await waitVisible(page, `ChooseGame${game}`);
+        }
 
-          const counts = {};
-          for (const fault of faults) {
-            const kind = fault.replace(/^[^:]*: /, '').match(/under|overlaps|leaves|sideways|broken|cut|target|moves|open/)?.[0] ?? 'other';
-            counts[kind] = (counts[kind] ?? 0) + 1;
-          }
-          if (faults.length > 0) console.log(`${size.name} ${language}: ${faults.length} faults ${JSON.stringify(counts)}`);
-          assert.deepEqual(faults, []);
-          watch.assertClean();
+        const counts = {};
+        for (const fault of faults) {
+          const kind = fault.replace(/^[^:]*: /, '').match(/under|overlaps|leaves|sideways|zoomed|broken|cut|target|moves|open/)?.[0] ?? 'other';
+          counts[kind] = (counts[kind] ?? 0) + 1;
+        }
+        if (faults.length > 0) console.log(`${shots}: ${faults.length} faults ${JSON.stringify(counts)}`);
+        assert.deepEqual(faults, []);
+        watch.assertClean();
+      },
+      {
+        firstVisit: true,
+        contextOptions: {
+          viewport: { width: size.width, height: size.height },
+          screen: { width: size.width, height: size.height },
+          deviceScaleFactor: 1,
+          reducedMotion: 'reduce',
         },
-        {
-          firstVisit: true,
-          contextOptions: {
-            viewport: { width: size.width, height: size.height },
-            screen: { width: size.width, height: size.height },
-            deviceScaleFactor: 1,
-            reducedMotion: 'reduce',
-          },
-          init: english
-            ? (context) => context.addInitScript(() => localStorage.getItem('tdt:Language') ?? localStorage.setItem('tdt:Language', 'i:1'))
-            : undefined,
-        },
-      ),
-    );
-  }
+        init: english
+          ? (context) => context.addInitScript(() => localStorage.getItem('tdt:Language') ?? localStorage.setItem('tdt:Language', 'i:1'))
+          : undefined,
+      },
+    ),
+  );
 }
