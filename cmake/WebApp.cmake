@@ -118,6 +118,9 @@ add_custom_command(
           -DPACK_CONTENT=${TDT_NATIVE_TOOLS}/pack_content -DPRERENDER_HOME=${TDT_NATIVE_TOOLS}/prerender_home
           -DCONTENT_DIR=${CMAKE_SOURCE_DIR}/content
           -P ${CMAKE_SOURCE_DIR}/cmake/FinishSite.cmake
+  # The page's own script and style sheet lose their comments and indentation.
+  COMMAND ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs ${NODE} ${CMAKE_SOURCE_DIR}/tools/trim_site.mjs
+          ${SITE_DIR}/boot.js ${SITE_DIR}/app.css
   COMMAND ${CMAKE_COMMAND} -DSITE_DIR=${SITE_DIR} -DTEMPLATE=${CMAKE_SOURCE_DIR}/web/sw.js.in
           -P ${CMAKE_SOURCE_DIR}/cmake/StampServiceWorker.cmake
   # A script the oldest supported engine cannot parse fails the build.
@@ -127,6 +130,6 @@ add_custom_command(
   DEPENDS ${WEB_FILES} ${CONTENT_FILES} ${WORD_FILES} app ${TDT_NATIVE_TOOLS}/pack_content ${TDT_NATIVE_TOOLS}/prerender_home
           ${CMAKE_SOURCE_DIR}/cmake/FinishSite.cmake ${CMAKE_SOURCE_DIR}/cmake/StampServiceWorker.cmake
           ${CMAKE_SOURCE_DIR}/cmake/BuildId.cmake
-          ${CMAKE_SOURCE_DIR}/tools/check_script_floor.mjs
+          ${CMAKE_SOURCE_DIR}/tools/check_script_floor.mjs ${CMAKE_SOURCE_DIR}/tools/trim_site.mjs
   COMMENT "Writing the site folder")
 add_custom_target(site ALL DEPENDS ${CMAKE_BINARY_DIR}/site.stamp)

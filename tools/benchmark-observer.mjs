@@ -13,9 +13,23 @@
 // English and back to French. Before each tap it reports where the control stands once it
 // stands still; each answer it reports with the tap's time and the frame that shows it.
 // A page without scripts reports where the tile stands once it is up.
+//
+// It also reports the page's own start-up timings (the 'tdt:' marks and measures, buffered, so
+// they come even when the observer starts late) and, with `names.frameGaps`, every gap between
+// two animation frames longer than two frames: engines without the Long Tasks API (Firefox,
+// WebKit) show a long task that way, as a frame held back.
+//
+// In WebKit, whose automation cannot run a script before the page's own, the benchmark starts
+// the observer as soon as the page is there (while it is read) and collects the reports from
+// window.tdtBenchReports instead of the console, which that automation keeps to itself.
 export function observer(names) {
-  if (window.top !== window) return;
-  const send = (kind, data) => console.log('bench:' + JSON.stringify({ kind, ...data }));
+  // Not in frames, not twice, and not in a new tab's initial blank document.
+  if (window.top !== window || window.tdtBenchReports || location.protocol === 'about:') return;
+  const reports = (window.tdtBenchReports = []);
+  const send = (kind, data) => {
+    if (names.collect) reports.push({ kind, ...data });
+    else console.log('bench:' + JSON.stringify({ kind, ...data }));
+  };
   const sel = (name) => `[data-name="${name}"]`;
   const nameOf = (el) => (el && el.getAttribute ? el.getAttribute('data-name') || el.id || el.localName : null);
 
@@ -34,6 +48,29 @@ export function observer(names) {
   });
   // The module taking the page over removes each element's data-tdt.
   marker.observe(document, { childList: true, subtree: true, attributeFilter: ['data-tdt'] });
+
+  // The moment the module has claimed the page (no element keeps the page's data-tdt), for a
+  // build that sets no 'tdt:took-over' mark.
+  let claimed = false;
+  const checkClaimed = () => {
+    if (claimed || document.scripts.length === 0 || !document.getElementById('app') || document.querySelector('[data-tdt]')) return;
+    if (!document.querySelector('#app > *')) return;
+    claimed = true;
+    send('claimed', { t: performance.now() });
+  };
+  new MutationObserver(checkClaimed).observe(document, { childList: true, subtree: true, attributeFilter: ['data-tdt'] });
+
+  if (names.frameGaps) {
+    send('frames', {});
+    const frameMs = 1000 / 60;
+    let last = null;
+    const tick = (now) => {
+      if (last !== null && now - last > 2 * frameMs) send('gap', { start: last, duration: now - last });
+      last = now;
+      requestAnimationFrame(tick);
+    };
+    requestAnimationFrame(tick);
+  }
 
   const shown = (name, needText) => {
     const el = document.querySelector(sel(name));
@@ -55,6 +92,9 @@ export function observer(names) {
   observe('largest-contentful-paint', (e) => send('lcp', { t: e.startTime, size: e.size, of: nameOf(e.element) }));
   observe('element', (e) => send('element', { id: e.identifier, t: e.renderTime || e.loadTime }));
   observe('longtask', (e) => send('longtask', { start: e.startTime, duration: e.duration }));
+  const timing = (e) => { if (e.name.startsWith('tdt:')) send('timing', { name: e.name.slice(4), start: e.startTime, duration: e.duration }); };
+  observe('mark', timing);
+  observe('measure', timing);
   // Long animation frames say which script a long task spent its time in.
   observe('long-animation-frame', (e) => send('frame', {
     start: e.startTime, duration: e.duration,
@@ -81,7 +121,7 @@ export function observer(names) {
   // Up: the page has loaded and, for the app, the module has taken the home screen over (no
   // element keeps the page's data-tdt) and drawn its first frame. A page without scripts (the
   // blank page, the floor) is up once it has loaded.
-  let loaded = false, up = false;
+  let loaded = document.readyState === 'complete', up = false;
   addEventListener('load', () => { loaded = true; checkUp(); });
   function checkUp() {
     if (up || !loaded) return;
@@ -141,4 +181,8 @@ export function observer(names) {
   answer('home', names.home, showing(names.tile, false), reportWhenStill(names.english));
   answer('english', names.english, inLanguage('en'), reportWhenStill(names.french));
   answer('french', names.french, inLanguage('fr'), () => setTimeout(() => send('settled', { t: performance.now() }), 200));
+
+  // Started late (WebKit), the page may be further on already.
+  checkClaimed();
+  checkUp();
 }

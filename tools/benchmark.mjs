@@ -44,11 +44,13 @@ import { gzipSync } from 'node:zlib';
 import { startServer } from './serve.mjs';
 import { observer } from './benchmark-observer.mjs';
 import { PHONE, REPO_ROOT, WAIT_MS, launchPhone, returningUser } from '../tests/e2e/harness.js';
+import { firefoxMissing, launchFirefox } from '../tests/e2e/firefox.js';
+import { startWebKit, webkitMissing } from '../tests/e2e/webkit.js';
 
 const CPU_SLOWDOWN = 4;
 const QUIET_MS = 300; // start-up is over once the page has been up and silent this long
 const IN_GAME_MS = 1000; // a visit stays this long in the game before its back control is tapped
-const LIMIT_MS = Number(process.env.BENCH_LIMIT_MS) || 480_000;
+const LIMIT_MS = Number(process.env.BENCH_LIMIT_MS) || 1_200_000;
 setTimeout(() => { console.error(`benchmark: gave up after ${LIMIT_MS} ms`); process.exit(1); }, LIMIT_MS).unref();
 
 // The targets, printed beside the figures for information only.
@@ -65,7 +67,7 @@ const TARGET = {
 
 // ---- arguments -----------------------------------------------------------------------------
 function parseArgs(argv) {
-  const opts = { site: null, out: null, markdown: null, runs: Number(process.env.BENCH_RUNS) || 11 };
+  const opts = { site: null, out: null, markdown: null, runs: Number(process.env.BENCH_RUNS) || 11, engines: ENGINES };
   for (let i = 0; i < argv.length; i++) {
     const a = argv[i];
     const value = () => { if (i + 1 >= argv.length) throw new Error(`missing value for ${a}`); return argv[++i]; };
@@ -77,11 +79,21 @@ function parseArgs(argv) {
     else if (a.startsWith('--markdown=')) opts.markdown = a.slice(11);
     else if (a === '--runs') opts.runs = Number(value());
     else if (a.startsWith('--runs=')) opts.runs = Number(a.slice(7));
+    else if (a === '--engines') opts.engines = engineList(value());
+    else if (a.startsWith('--engines=')) opts.engines = engineList(a.slice(10));
     else if (a === '--help' || a === '-h') opts.help = true;
     else throw new Error(`unexpected argument: ${a}`);
   }
   if (!Number.isInteger(opts.runs) || opts.runs < 1) throw new Error('--runs wants a whole number of at least 1');
   return opts;
+}
+
+const ENGINES = ['chromium', 'firefox', 'webkit'];
+function engineList(text) {
+  const list = text === 'none' ? [] : text.split(',').map((name) => name.trim().toLowerCase());
+  const unknown = list.filter((name) => !ENGINES.includes(name));
+  if (unknown.length) throw new Error(`--engines knows ${ENGINES.join(', ')} and none, not ${unknown.join(', ')}`);
+  return list;
 }
 
 // ---- helpers -------------------------------------------------------------------------------
@@ -131,33 +143,65 @@ const NAMES = {
 const PHASES = ['start-up', 'first tap', 'launch', 'scene change', 'language switch'];
 const EARLY_TAP_WAIT_MS = 5000; // a tap right after the first paint not answered by then is lost
 
-// ---- one page, read through its console -----------------------------------------------------
+// ---- one page, read through its reports ------------------------------------------------------
+// What every tab gives, whatever the engine: the observer's reports as they come (`got`), the
+// first report of a kind or that passes a test, a wait for one, a tap at a point, a tap on a
+// control once it stands still, a wait until the page has been silent a while, and close().
+function reports(notes, engine) {
+  const got = [];
+  let lastAt = Date.now();
+  let wake = () => {};
+  const add = (m) => {
+    if (m.kind === 'unsupported') notes.add(`${engine} does not report '${m.type}' entries`);
+    got.push(m);
+    lastAt = Date.now();
+    wake();
+  };
+  const first = (kind) => got.find(typeof kind === 'function' ? kind : (m) => m.kind === kind);
+  const waitFor = async (kind, what, timeout = WAIT_MS) => {
+    const deadline = Date.now() + timeout;
+    while (!first(kind)) {
+      if (Date.now() > deadline) throw new Error(`benchmark: no report of ${what} within ${timeout} ms`);
+      await new Promise((resolve) => { wake = resolve; setTimeout(resolve, 100); });
+    }
+    return first(kind);
+  };
+  const quiet = async () => {
+    const deadline = Date.now() + 3000;
+    while (Date.now() - lastAt < QUIET_MS && Date.now() < deadline) await sleep(50);
+  };
+  return { got, add, first, waitFor, quiet };
+}
+
+// Adds tapWhenStill to a tab that can tap at a point.
+function withTaps(tab, notes) {
+  // Taps the control `name` once the page has said where it stands still.
+  tab.tapWhenStill = async (name) => {
+    const at = await step(`waiting for ${name} to stand still`, tab.waitFor(`${name}At`, name));
+    if (!at.inView) notes.add(`${name} is not wholly in view; tapped at its centre anyway`);
+    await tab.tap(at.x, at.y);
+  };
+  return tab;
+}
+
+// A Chromium tab (Playwright, over CDP), with its CPU slowed `cpuSlowdown` times.
 // With `watchFirstPaint`, `firstPaint` resolves as the browser shows the page's first frame.
 // The page itself learns of its first paint only once start-up lets its main thread go (after
 // the module has taken the screen over), so the frames are watched from outside: a tiny
 // screencast of the compositor's frames, from the blank tab to the first frame that differs.
-async function openPage(context, url, notes, { watchFirstPaint = false } = {}) {
+async function chromiumTab(context, url, notes, { watchFirstPaint = false, cpuSlowdown = CPU_SLOWDOWN } = {}) {
   const page = await context.newPage();
-  const got = [];
-  let lastAt = Date.now();
-  let wake = () => {};
+  const r = reports(notes, 'this Chromium');
   const requests = [];
   page.on('console', (msg) => {
     const text = msg.text();
-    if (text.startsWith('bench:')) {
-      const m = JSON.parse(text.slice(6));
-      if (m.kind === 'unsupported') notes.add(`this Chromium does not report '${m.type}' entries`);
-      got.push(m);
-      lastAt = Date.now();
-      wake();
-    } else if (msg.type() === 'warning' || msg.type() === 'error') {
-      notes.add(`console ${msg.type()}: ${text}`);
-    }
+    if (text.startsWith('bench:')) r.add(JSON.parse(text.slice(6)));
+    else if (msg.type() === 'warning' || msg.type() === 'error') notes.add(`console ${msg.type()}: ${text}`);
   });
   page.on('pageerror', (err) => notes.add(`page error: ${err.message}`));
   page.on('request', (req) => requests.push(req.url()));
   const cdp = await context.newCDPSession(page);
-  await cdp.send('Emulation.setCPUThrottlingRate', { rate: CPU_SLOWDOWN });
+  await cdp.send('Emulation.setCPUThrottlingRate', { rate: cpuSlowdown });
   let firstPaint = null;
   if (watchFirstPaint) {
     // The blank tab's frame comes first, before the navigation starts.
@@ -178,29 +222,86 @@ async function openPage(context, url, notes, { watchFirstPaint = false } = {}) {
     await cdp.send('Page.startScreencast', { format: 'png', maxWidth: 39, maxHeight: 84 });
     await step('waiting for the blank tab\'s frame', withTimeout(blankSeen, 'a screencast frame'));
   }
-
-  // The first report of a kind, or the first that passes a test.
-  const first = (kind) => got.find(typeof kind === 'function' ? kind : (m) => m.kind === kind);
-  const waitFor = async (kind, what, timeout = WAIT_MS) => {
-    const deadline = Date.now() + timeout;
-    while (!first(kind)) {
-      if (Date.now() > deadline) throw new Error(`benchmark: no report of ${what} within ${timeout} ms`);
-      await new Promise((resolve) => { wake = resolve; setTimeout(resolve, 100); });
-    }
-    return first(kind);
-  };
-  // Taps the control `name` once the page has said where it stands still.
-  const tapWhenStill = async (name) => {
-    const at = await step(`waiting for ${name} to stand still`, waitFor(`${name}At`, name));
-    if (!at.inView) notes.add(`${name} is not wholly in view; tapped at its centre anyway`);
-    await page.touchscreen.tap(at.x, at.y);
-  };
-  const quiet = async () => {
-    const deadline = Date.now() + 3000;
-    while (Date.now() - lastAt < QUIET_MS && Date.now() < deadline) await sleep(50);
-  };
   await step(`opening ${url}`, page.goto(url, { waitUntil: 'commit' }));
-  return { page, got, first, waitFor, tapWhenStill, quiet, requests, firstPaint };
+  return withTaps({
+    ...r, page, requests, firstPaint,
+    tap: (x, y) => page.touchscreen.tap(x, y),
+    close: () => page.close(),
+    offlineReady: () => offlineReady(page),
+  }, notes);
+}
+
+// A Firefox tab (puppeteer over WebDriver BiDi) in the phone's viewport, touch included.
+async function firefoxTab(context, url, notes) {
+  const page = await context.newPage();
+  const r = reports(notes, 'Firefox');
+  const requests = [];
+  page.on('console', (msg) => {
+    const text = msg.text();
+    if (text.startsWith('bench:')) r.add(JSON.parse(text.slice(6)));
+    else if (msg.type() === 'error') notes.add(`Firefox console error: ${text}`);
+  });
+  page.on('pageerror', (err) => notes.add(`Firefox page error: ${err.message}`));
+  page.on('request', (req) => requests.push(req.url()));
+  await page.setViewport({ width: PHONE.viewport.width, height: PHONE.viewport.height, deviceScaleFactor: PHONE.deviceScaleFactor, isMobile: true, hasTouch: true });
+  await page.evaluateOnNewDocument(returningUser);
+  await page.evaluateOnNewDocument(observer, { ...NAMES, frameGaps: true });
+  await step(`opening ${url} in Firefox`, page.goto(url, { waitUntil: 'domcontentloaded' }));
+  return withTaps({
+    ...r, page, requests,
+    tap: (x, y) => page.touchscreen.tap(x, y),
+    close: () => page.close(),
+    async offlineReady() {
+      await step('waiting for the service worker to control the page in Firefox', page.waitForFunction(
+        () => navigator.serviceWorker.controller !== null, { timeout: 30_000, polling: 50 }));
+      return page.evaluate(cachedFiles);
+    },
+  }, notes);
+}
+
+// Runs the script in the page at `url` as soon as the navigation there has begun (the session
+// does not wait for pages to load).
+async function whenThere(session, url, script, args = []) {
+  const started = Date.now();
+  while (!(await session.execute(`if (location.href !== arguments[0]) return false; ${script} return true;`, [url, ...args]).catch(() => false))) {
+    if (Date.now() - started > WAIT_MS) throw new Error(`benchmark: WebKit never showed ${url}`);
+    await sleep(5);
+  }
+}
+
+// A WebKit tab (MiniBrowser over W3C WebDriver, which cannot run a script before the page's
+// own): the observer starts as soon as the page is there, and its reports are collected every
+// REPORTS_EVERY_MS. The commands to the session go one at a time.
+const REPORTS_EVERY_MS = 50;
+async function webkitTab(session, url, notes) {
+  const r = reports(notes, 'WebKit');
+  let queue = Promise.resolve();
+  const inTurn = (command) => (queue = queue.then(command, command));
+  await session.navigate(url);
+  await whenThere(session, url, `(${observer})(arguments[1]);`, [{ ...NAMES, frameGaps: true, collect: true }]);
+  let open = true;
+  const collect = async () => {
+    while (open) {
+      const got = await inTurn(() => session.execute('return window.tdtBenchReports ? window.tdtBenchReports.splice(0) : [];'));
+      got.forEach(r.add);
+      await sleep(REPORTS_EVERY_MS);
+    }
+  };
+  // A session closed under it (a visit that failed) ends the collecting quietly.
+  const collecting = collect().catch((error) => { if (open) notes.add(`WebKit: reports lost: ${error.message}`); open = false; });
+  return withTaps({
+    ...r, session,
+    tap: (x, y) => inTurn(() => session.clickAt(x, y)),
+    async close() {
+      open = false;
+      await collecting;
+    },
+    async offlineReady() {
+      return inTurn(() => session.executeAsync(`const done = arguments[0];
+        const look = () => (navigator.serviceWorker.controller ? (${cachedFiles})().then(done) : setTimeout(look, 50));
+        look();`));
+    },
+  }, notes);
 }
 
 // The paints of a page that is up, and before any tap.
@@ -248,16 +349,41 @@ function longTasksOf(got, firstPaint, taps, end) {
   };
 }
 
+// The module's start-up from its own marks and measures: when it was instantiated, when it had
+// taken the page over (for a build without the marks, when the observer saw the page claimed)
+// and each step, a task each (main in the task that instantiates the module).
+const STEPS = ['main', 'page-claimed', 'home-built', 'home-started', 'first-frame', 'frame-applied', 'take-over'];
+function startUpOf(got) {
+  const timing = (name) => got.find((m) => m.kind === 'timing' && m.name === name);
+  const claimed = got.find((m) => m.kind === 'claimed');
+  return {
+    instantiated: timing('instantiated')?.start ?? NaN,
+    tookOver: timing('took-over')?.start ?? claimed?.t ?? NaN,
+    steps: Object.fromEntries(STEPS.map((name) => [name, timing(name) ? { start: timing(name).start, duration: timing(name).duration } : null])),
+  };
+}
+
+// The longest gap between two frames in each phase, for a page whose observer reported frame
+// gaps (those over two frames): a task over 50 ms holds a frame back longer than 50 ms and a frame.
+const FRAME_MS = 1000 / 60;
+function frameGapsOf(got, firstPaint, taps, end) {
+  if (!got.some((m) => m.kind === 'frames')) return {};
+  const phase = (g) => PHASES[taps.filter((tap) => g.start >= tap).length];
+  const gaps = got.filter((m) => m.kind === 'gap' && m.start + m.duration > firstPaint && m.start < end);
+  const byPhase = Object.fromEntries(PHASES.map((name) => [name, Math.max(0, ...gaps.filter((g) => phase(g) === name).map((g) => g.duration))]));
+  return { longestGap: Math.max(0, ...gaps.map((g) => g.duration)), longestGapByPhase: byPhase };
+}
+
 // One visit of the app: start-up, the first tap on the tile once the page takes taps, Launch to
 // the card, the game's back control to the home screen, the language switch there and back.
-async function appVisit(context, url, notes) {
-  const p = await openPage(context, url, notes);
+async function appVisit(profile, url, notes) {
+  const p = await profile.open(url);
   const up = await step('waiting for the home screen to be up', p.waitFor('up', 'the home screen up'));
   await p.quiet();
   const start = paints(p.got);
-  const requestsAtUp = [...p.requests];
+  const requestsAtUp = [...(p.requests ?? [])];
   if (!up.tap.inView) notes.add(`${NAMES.tile} is not wholly in view; tapped at its centre anyway`);
-  await p.page.touchscreen.tap(up.tap.x, up.tap.y);
+  await p.tap(up.tap.x, up.tap.y);
   const answered = async (key, what) => step(`waiting for ${what}`, p.waitFor(key, what));
   const menu = await answered('menu', `${NAMES.menu} after tapping ${NAMES.tile}`);
   await p.tapWhenStill(NAMES.launch);
@@ -274,8 +400,9 @@ async function appVisit(context, url, notes) {
   const settled = await answered('settled', 'the last long tasks to be reported');
   const taps = [menu.tap, card.tap, home.tap, english.tap];
   return {
-    page: p.page,
+    tab: p,
     ...start,
+    ...startUpOf(p.got),
     upAt: up.t,
     firstTap: menu.frame - menu.tap,
     launch: card.frame - card.tap,
@@ -284,6 +411,7 @@ async function appVisit(context, url, notes) {
     toEnglish: english.frame - english.tap,
     toFrench: french.frame - french.tap,
     ...longTasksOf(p.got, start.fcp, taps, settled.t),
+    ...frameGapsOf(p.got, start.fcp, taps, settled.t),
     requestsAtUp,
   };
 }
@@ -291,10 +419,10 @@ async function appVisit(context, url, notes) {
 // A fresh visit of the app with a touch tap on the tile as soon as the browser shows the first
 // frame, where the floor's tile stands (the same first screen), without waiting for the module
 // or for the tile to settle: the time to the players menu.
-const earlyTapVisit = (tileAt) => async (context, url, notes) => {
-  const p = await openPage(context, url, notes, { watchFirstPaint: true });
+const earlyTapVisit = (tileAt) => async (profile, url, notes) => {
+  const p = await profile.open(url, { watchFirstPaint: true });
   await step('waiting for the first frame shown', p.firstPaint);
-  await p.page.touchscreen.tap(tileAt.x, tileAt.y);
+  await p.tap(tileAt.x, tileAt.y);
   let menu = null;
   try { menu = await p.waitFor('menu', NAMES.menu, EARLY_TAP_WAIT_MS); } catch { /* the tap was lost */ }
   const down = await step('waiting for the tap to reach the page', p.waitFor('firstDown', 'the tap'));
@@ -302,7 +430,7 @@ const earlyTapVisit = (tileAt) => async (context, url, notes) => {
     (m) => m.kind === 'paint' && m.name === 'first-contentful-paint', 'the first contentful paint'));
   if (!menu && down.on !== NAMES.tile) notes.add(`a tap right after the first paint landed on ${down.on ?? 'nothing named'}, not on ${NAMES.tile}`);
   return {
-    page: p.page,
+    tab: p,
     fcp,
     answered: menu !== null,
     // Lost taps count as the longest answers of all.
@@ -311,64 +439,101 @@ const earlyTapVisit = (tileAt) => async (context, url, notes) => {
   };
 };
 
-async function staticVisit(context, url, notes, what) {
-  const p = await openPage(context, url, notes);
+async function staticVisit(profile, url, notes, what) {
+  const p = await profile.open(url);
   const up = await step(`waiting for ${what} to be up`, p.waitFor('up', `${what} up`));
   await p.quiet();
-  return { page: p.page, ...paints(p.got), tileAt: up.tile };
+  return { tab: p, ...paints(p.got), tileAt: up.tile };
 }
 
-const strip = ({ page, ...figures }) => figures;
+const strip = ({ tab, ...figures }) => figures;
 
-async function newContext(browser) {
+// ---- profiles: a fresh one per run, whose tabs share its storage and service worker ----------
+// Chromium, with its CPU slowed `cpuSlowdown` times; with `frameGaps` the observer reports
+// frame gaps too, as in the other engines.
+const chromiumProfile = (browser, notes, { cpuSlowdown = CPU_SLOWDOWN, frameGaps = false } = {}) => async () => {
   const context = await browser.newContext({ ...PHONE });
   context.setDefaultTimeout(WAIT_MS);
   await context.addInitScript(returningUser);
-  await context.addInitScript(observer, NAMES);
-  return context;
+  await context.addInitScript(observer, { ...NAMES, frameGaps });
+  return {
+    open: (url, options) => chromiumTab(context, url, notes, { ...options, cpuSlowdown }),
+    close: () => context.close(),
+  };
+};
+
+const firefoxProfile = (browser, notes) => async () => {
+  const context = await browser.createBrowserContext();
+  return { open: (url) => firefoxTab(context, url, notes), close: () => context.close() };
+};
+
+// A WebKit session is a fresh private profile; its first tab is the session's own window, each
+// later one a new tab that replaces it. The returning player's keys are stored from a page of
+// the same origin before the first visit (the server's answer for a file it does not have).
+const webkitProfile = (webkit, notes) => async () => {
+  const session = await webkit.openSession({ pageLoadStrategy: 'none' });
+  await session.setTimeouts({ script: 30_000 });
+  await session.setWindowRect({ width: 412, height: 915 });
+  let tabs = 0;
+  return {
+    async open(url) {
+      if (tabs++ === 0) {
+        const storage = new URL('tdt-benchmark-storage', url).href;
+        await session.navigate(storage);
+        await whenThere(session, storage, `(${returningUser})();`);
+      } else {
+        await session.replaceTab();
+      }
+      return webkitTab(session, url, notes);
+    },
+    close: () => session.close(),
+  };
+};
+
+// The service worker's cache: how many files it holds (in the page).
+async function cachedFiles() {
+  let n = 0;
+  for (const name of await caches.keys()) n += (await (await caches.open(name)).keys()).length;
+  return n;
 }
 
 // Waits until the service worker controls the page and says how many files its cache holds.
 async function offlineReady(page) {
   await step('waiting for the service worker to control the page', page.waitForFunction(
     () => navigator.serviceWorker.controller !== null, null, { timeout: 30_000, polling: 50 }));
-  return page.evaluate(async () => {
-    let n = 0;
-    for (const name of await caches.keys()) n += (await (await caches.open(name)).keys()).length;
-    return n;
-  });
+  return page.evaluate(cachedFiles);
 }
 
 // A fresh profile: the cold visit, then, once the service worker controls the site and holds
 // its files, a new tab: the repeat visit. `visit` is one of the visits above.
-async function appRun(browser, url, notes, visit) {
-  const context = await newContext(browser);
+async function appRun(newProfile, url, notes, visit) {
+  const profile = await newProfile();
   try {
-    const cold = await visit(context, url, notes);
+    const cold = await visit(profile, url, notes);
     // The visit is measured: from here on evaluating in the page changes nothing measured.
-    const cached = await offlineReady(cold.page);
-    await cold.page.close();
-    const repeat = await visit(context, url, notes);
-    await repeat.page.close();
+    const cached = await cold.tab.offlineReady();
+    await cold.tab.close();
+    const repeat = await visit(profile, url, notes);
+    await repeat.tab.close();
     return { cold: strip(cold), repeat: { ...strip(repeat), cachedFiles: cached } };
-  } finally { await context.close(); }
+  } finally { await profile.close(); }
 }
 
 // The blank page or the floor: a fresh profile, then a new tab in it. With `served`, the count
 // of files its server has sent, each visit says how many it asked for.
-async function staticRun(browser, url, notes, what, served = null) {
-  const context = await newContext(browser);
+async function staticRun(newProfile, url, notes, what, served = null) {
+  const profile = await newProfile();
   try {
     const counted = async () => {
       const before = served?.files;
-      const visit = await staticVisit(context, url, notes, what);
-      await visit.page.close();
+      const visit = await staticVisit(profile, url, notes, what);
+      await visit.tab.close();
       return served ? { ...strip(visit), filesServed: served.files - before } : strip(visit);
     };
     const cold = await counted();
     const repeat = await counted();
     return { cold, repeat };
-  } finally { await context.close(); }
+  } finally { await profile.close(); }
 }
 
 // Checks that the CPU slowdown holds in a page after its navigation: the same loop, timed at
@@ -550,6 +715,110 @@ function markdown(conditions, rows) {
     ...rows.map((row) => `| ${[row.figure, row.measured, row.target, row.met].map(cell).join(' | ')} |`), '', TABLE_NOTE, ''].join('\n');
 }
 
+// ---- the engines side by side ------------------------------------------------------------------
+// Chromium (the browser of the phone figures, here at its own speed), Firefox ESR and WebKitGTK,
+// each visiting the app and the blank page the same way. An engine that is not installed is
+// left out with a note.
+async function startEngines(names, chromium, notes) {
+  const engines = [];
+  try {
+    for (const name of names) {
+      if (name === 'chromium') {
+        engines.push({ name: 'Chromium', version: chromium.version(), newProfile: chromiumProfile(chromium, notes, { cpuSlowdown: 1, frameGaps: true }), stop: async () => {} });
+      } else if (name === 'firefox') {
+        if (firefoxMissing) { notes.add(`Firefox left out: ${firefoxMissing}`); continue; }
+        const firefox = await launchFirefox();
+        engines.push({ name: 'Firefox', version: (await firefox.browser.version()).replace(/^firefox\//, ''), newProfile: firefoxProfile(firefox.browser, notes), stop: firefox.stop });
+      } else if (name === 'webkit') {
+        if (webkitMissing) { notes.add(`WebKit left out: ${webkitMissing}`); continue; }
+        const webkit = await startWebKit();
+        engines.push({ name: 'WebKit', version: null, newProfile: webkitProfile(webkit, notes), stop: webkit.stop });
+        const probe = await webkit.openSession();
+        engines[engines.length - 1].version = probe.capabilities.browserVersion;
+        await probe.close();
+      }
+    }
+    return engines;
+  } catch (error) {
+    for (const engine of engines) await engine.stop().catch(() => {});
+    throw error;
+  }
+}
+
+function engineSummaries(engineRuns) {
+  const out = {};
+  for (const [name, list] of Object.entries(engineRuns)) {
+    const each = {};
+    for (const visit of ['cold', 'repeat']) {
+      const app = list.map((x) => x.app[visit]), blank = list.map((x) => x.blank[visit]);
+      const of = (xs, key) => median(xs.map((x) => x[key]));
+      const v = {
+        appFcp: of(app, 'fcp'), blankFcp: of(blank, 'fcp'),
+        instantiated: of(app, 'instantiated'), tookOver: of(app, 'tookOver'),
+        firstTap: of(app, 'firstTap'), launch: of(app, 'launch'),
+        steps: Object.fromEntries(STEPS.map((step) => [step, {
+          start: median(app.map((x) => x.steps[step]?.start ?? NaN)),
+          duration: median(app.map((x) => x.steps[step]?.duration ?? NaN)),
+        }])),
+        longestGapMedian: of(app, 'longestGap'),
+        longestGapWorst: maxOf(app.map((x) => x.longestGap)),
+        longestGapByPhase: Object.fromEntries(PHASES.map((phase) => [phase, {
+          median: median(app.map((x) => x.longestGapByPhase?.[phase] ?? NaN)),
+          worst: maxOf(app.map((x) => x.longestGapByPhase?.[phase] ?? NaN)),
+        }])),
+      };
+      v.ratioFcp = v.appFcp / v.blankFcp;
+      // The module's start-up itself: from instantiated to took over.
+      v.moduleStart = v.tookOver - v.instantiated;
+      each[visit] = v;
+    }
+    out[name] = each;
+  }
+  const reference = out.Chromium;
+  for (const each of Object.values(out)) {
+    for (const visit of ['cold', 'repeat']) each[visit].tookOverAgainstChromium = reference ? each[visit].tookOver / reference[visit].tookOver : NaN;
+  }
+  return out;
+}
+
+// A gap of none: no two frames further apart than two frames.
+const gap = (x) => (x === 0 ? 'none' : ms(x));
+const ENGINE_TARGET = { Firefox: 1.3, WebKit: 1.5 }; // module took over, at most this many times Chromium's
+
+function engineRows(e) {
+  const names = Object.keys(e);
+  const row = (label, cell) => [label, ...names.map((name) => cell(e[name], name))];
+  const rows = [];
+  for (const visit of ['cold', 'repeat']) {
+    rows.push(
+      row(`${visit}: blank page, first contentful paint`, (x) => ms(x[visit].blankFcp)),
+      row(`${visit}: app, first contentful paint (x blank, target ${visit === 'cold' ? TARGET.coldRatio : TARGET.repeatRatio}x)`, (x) => `${ms(x[visit].appFcp)} (${times(x[visit].ratioFcp)})`),
+      row(`${visit}: WebAssembly instantiated`, (x) => ms(x[visit].instantiated)),
+      row(`${visit}: module took over (x Chromium's)`, (x, name) => `${ms(x[visit].tookOver)} (${times(x[visit].tookOverAgainstChromium)}${ENGINE_TARGET[name] ? `, target ${ENGINE_TARGET[name]}x` : ''})`),
+      row(`${visit}: instantiated -> took over`, (x) => ms(x[visit].moduleStart)),
+    );
+  }
+  rows.push(...STEPS.map((step) => row(`  cold, step ${step}: duration (start)`, (x) => `${ms(x.cold.steps[step].duration)} (${ms(x.cold.steps[step].start)})`)));
+  rows.push(
+    row('first tap once the page takes taps, cold', (x) => ms(x.cold.firstTap)),
+    row(`Launch -> ${NAMES.card} painted, cold / repeat (target ${TARGET.launchMs} ms)`, (x) => `${ms(x.cold.launch)} / ${ms(x.repeat.launch)}`),
+    row(`longest frame gap after the first paint, median (worst) (target ${TARGET.longTaskMs} ms and a frame)`, (x) => `${gap(x.cold.longestGapMedian)} (${gap(x.cold.longestGapWorst)})`),
+    ...PHASES.map((phase) => row(`  ${phase}: median (worst)`, (x) => `${gap(x.cold.longestGapByPhase[phase].median)} (${gap(x.cold.longestGapByPhase[phase].worst)})`)),
+  );
+  return { head: ['', ...names], rows };
+}
+
+const ENGINES_NOTE = 'Each engine at its own speed: only Chromium can slow its CPU (over CDP), so these figures are ' +
+  'compared with the same engine\'s blank page, and the module\'s take-over with Chromium\'s in the same run. ' +
+  `A frame gap: the longest time between two animation frames (those over ${(2 * FRAME_MS).toFixed(1)} ms are reported; none: no longer one), ` +
+  'the one measure of a long task all three engines give; WebKit\'s observer starts while the page is read, so its gaps begin there.';
+
+function printEngines(e, runs) {
+  const { head, rows } = engineRows(e);
+  table(`The engines side by side (ms from navigation start; median of ${runs})`, head, rows);
+  console.log(ENGINES_NOTE);
+}
+
 // ---- main ----------------------------------------------------------------------------------
 async function main() {
   let opts;
@@ -576,6 +845,7 @@ async function main() {
     '<body><h1>Tour de table</h1></body></html>\n');
   const scriptsTakenOut = makeFloor(siteDir, floorDir);
   const servers = [];
+  const stops = [];
   let browser;
   try {
     const result = { date: new Date().toISOString(), node: process.version, site: siteDir, runs, cpuSlowdown: CPU_SLOWDOWN, targets: TARGET };
@@ -600,20 +870,36 @@ async function main() {
     console.log(`CPU slowdown check: a fixed loop takes ${ms(result.cpuCheck.normalMs)} at normal speed, ${ms(result.cpuCheck.slowedMs)} slowed (${times(result.cpuCheck.ratio)})`);
 
     const notes = new Set();
+    const engines = await startEngines(opts.engines, browser, notes);
+    stops.push(...engines.map((e) => e.stop));
+    if (engines.length) {
+      result.engines = Object.fromEntries(engines.map((e) => [e.name, e.version]));
+      console.log(`Side by side, each engine at its own speed (only Chromium can slow its CPU, over CDP): ${engines.map((e) => `${e.name} ${e.version}`).join(', ')}`);
+    }
+    const chromium4x = chromiumProfile(browser, notes);
     const round = async () => {
-      const appRound = await appRun(browser, app.url, notes, appVisit);
-      const floorRound = await staticRun(browser, floor.url, notes, 'the floor', floorServed);
+      const appRound = await appRun(chromium4x, app.url, notes, appVisit);
+      const floorRound = await staticRun(chromium4x, floor.url, notes, 'the floor', floorServed);
       if (!floorRound.cold.tileAt) throw new Error(`benchmark: the floor shows no ${NAMES.tile} to tap`);
-      const earlyRound = await appRun(browser, app.url, notes, earlyTapVisit(floorRound.cold.tileAt));
-      const blankRound = await staticRun(browser, blank.url, notes, 'the blank page');
-      return { appRound, earlyRound, floorRound, blankRound };
+      const earlyRound = await appRun(chromium4x, app.url, notes, earlyTapVisit(floorRound.cold.tileAt));
+      const blankRound = await staticRun(chromium4x, blank.url, notes, 'the blank page');
+      const engineRounds = {};
+      for (const engine of engines) {
+        engineRounds[engine.name] = {
+          app: await step(`visiting the app in ${engine.name}`, appRun(engine.newProfile, app.url, notes, appVisit)),
+          blank: await step(`visiting the blank page in ${engine.name}`, staticRun(engine.newProfile, blank.url, notes, 'the blank page')),
+        };
+      }
+      return { appRound, earlyRound, floorRound, blankRound, engineRounds };
     };
-    // A first round warms the browser itself up; it is not counted.
+    // A first round warms the browsers themselves up; it is not counted.
     await round();
     const appRuns = [], earlyRuns = [], floorRuns = [], blankRuns = [];
+    const engineRuns = Object.fromEntries(engines.map((e) => [e.name, []]));
     for (let i = 0; i < runs; i++) {
-      const { appRound, earlyRound, floorRound, blankRound } = await round();
+      const { appRound, earlyRound, floorRound, blankRound, engineRounds } = await round();
       appRuns.push(appRound); earlyRuns.push(earlyRound); floorRuns.push(floorRound); blankRuns.push(blankRound);
+      for (const engine of engines) engineRuns[engine.name].push(engineRounds[engine.name]);
       process.stdout.write(process.stdout.isTTY ? `\rruns ${i + 1}/${runs}` : `${i === 0 ? 'runs' : ''} ${i + 1}`);
     }
     process.stdout.write('\n');
@@ -714,6 +1000,12 @@ async function main() {
       if (usually) console.log(`The ${name}'s longest task was mostly: ${usually}`);
     }
 
+    if (engines.length) {
+      result.engineSummary = engineSummaries(engineRuns);
+      result.engineRunsDetail = engineRuns;
+      printEngines(result.engineSummary, runs);
+    }
+
     printSizes(result.bytes);
 
     // What the cold start actually fetched before the home screen was up, beside the first load.
@@ -742,6 +1034,7 @@ async function main() {
     const shown = (f) => path.relative(process.cwd(), f) || f;
     console.log(`\nWrote ${shown(out)} and ${shown(outMarkdown)} in ${result.durationSeconds.toFixed(0)} s`);
   } finally {
+    for (const stop of stops) await stop().catch(() => {});
     if (browser) await browser.close();
     for (const s of servers) { s.close(); s.closeAllConnections?.(); }
     fs.rmSync(workDir, { recursive: true, force: true });

@@ -418,6 +418,16 @@ mergeInto(LibraryManager.library, {
       setTimeout(next, 0);
     },
 
+    // Start-up's steps are timed on the page's performance timeline, where the benchmark reads
+    // them: a measure 'tdt:<step>' each, and the marks 'tdt:instantiated' (pre.js) and
+    // 'tdt:took-over'. Each costs a few microseconds.
+    timed: function (step, run) {
+      var start = performance.now();
+      var result = run();
+      performance.measure('tdt:' + step, { start: start });
+      return result;
+    },
+
     // Start-up runs in short tasks, none of which keeps a tap waiting long: after main (the
     // services and the engine), the home screen is built, its start steps run, its first frame
     // is drawn, the drawing is applied to the page it takes over, and the take-over finishes
@@ -426,23 +436,28 @@ mergeInto(LibraryManager.library, {
     open: function () {
       var changes = 0;
       TDT.inTasks([
-        function () { TDT.call(function () { _tdt_open(); }); },
-        function () { TDT.call(function () { _tdt_start_scene(); }); },
-        function () { changes = TDT.call(function () { return _tdt_frame(performance.now()); }); },
+        function () { TDT.timed('home-built', function () { TDT.call(function () { _tdt_open(); }); }); },
+        function () { TDT.timed('home-started', function () { TDT.call(function () { _tdt_start_scene(); }); }); },
+        function () {
+          TDT.timed('first-frame', function () { changes = TDT.call(function () { return _tdt_frame(performance.now()); }); });
+        },
         function () {
           // The changes stay in the module's memory until the next frame.
-          TDT.call(function () {
-            var early = TDT.fromPage ? tdtPage.peek() : { touched: [], window: null };
-            TDT.early = new Set(early.touched);
-            if (early.window) TDT.openWindows = [early.window];
-            var length = _tdt_frame_size();
-            if (length > 0) TDT.apply(changes, length);
+          TDT.timed('frame-applied', function () {
+            TDT.call(function () {
+              var early = TDT.fromPage ? tdtPage.peek() : { touched: [], window: null };
+              TDT.early = new Set(early.touched);
+              if (early.window) TDT.openWindows = [early.window];
+              var length = _tdt_frame_size();
+              if (length > 0) TDT.apply(changes, length);
+            });
           });
           TDT.shownChanged = false;
         },
         function () {
           TDT.started = true;
-          TDT.tookOver();
+          TDT.timed('take-over', TDT.tookOver);
+          performance.mark('tdt:took-over');
           requestAnimationFrame(TDT.frame);
           TDT.whenIdle(TDTSound.prepare);
         },
@@ -532,13 +547,18 @@ mergeInto(LibraryManager.library, {
     },
   },
 
+  // Called at the end of main: 'tdt:main' runs from the module's instantiation (pre.js), the
+  // runtime's start and the static objects' constructors included; 'tdt:page-claimed' is the
+  // page's home screen gathered for the first frame.
   tdt_start__deps: ['$TDT'],
   tdt_start: function () {
+    var instantiated = performance.getEntriesByName('tdt:instantiated');
+    if (instantiated.length) performance.measure('tdt:main', { start: instantiated[instantiated.length - 1].startTime });
     TDT.elements = new Map();
     TDT.ids = new WeakMap();
     TDT.audio = new Map();
     TDT.elements.set(0, document.getElementById('app'));
-    TDT.takeOver();
+    TDT.timed('page-claimed', TDT.takeOver);
     document.addEventListener('keydown', function (event) {
       if (event.key === 'Escape') TDT.back(0);
       TDT.trapTab(event);

@@ -24,6 +24,8 @@ Module['instantiateWasm'] = function (imports, receiveInstance) {
     .then(
       function (result) {
         if (page) page.alive();
+        // Start-up's first mark (library.js times the steps that follow).
+        performance.mark('tdt:instantiated');
         receiveInstance(result.instance, result.module);
       },
       function (error) {

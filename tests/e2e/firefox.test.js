@@ -4,13 +4,9 @@
 import { test } from 'node:test';
 import fs from 'node:fs';
 import path from 'node:path';
-import puppeteer from 'puppeteer-core';
-import { SCREENSHOT_DIR, findOnPath, startApp } from './harness.js';
+import { SCREENSHOT_DIR, startApp } from './harness.js';
 import { pageWait, playThrough } from './engines.js';
-import { pulseaudioPath, startNullSink } from './null-sink.js';
-
-const firefox = process.env.FIREFOX_PATH || findOnPath('firefox-esr');
-const missing = !firefox ? 'Firefox ESR is not installed (Debian package firefox-esr)' : !pulseaudioPath() ? 'PulseAudio is not installed (Debian package pulseaudio)' : false;
+import { firefoxMissing, launchFirefox } from './firefox.js';
 
 /** The driver calls of engines.js over puppeteer's page, recording what the page reports. */
 function firefoxDriver(page) {
@@ -45,24 +41,16 @@ function firefoxDriver(page) {
   };
 }
 
-test('Firefox ESR: the app played through, first visit to offline', { skip: missing, timeout: 300_000 }, async (t) => {
+test('Firefox ESR: the app played through, first visit to offline', { skip: firefoxMissing, timeout: 300_000 }, async (t) => {
   const app = await startApp();
-  const sink = await startNullSink();
-  let browser;
+  let firefox;
   try {
-    browser = await puppeteer.launch({
-      browser: 'firefox',
-      protocol: 'webDriverBiDi',
-      executablePath: firefox,
-      headless: true,
-      env: { ...process.env, PULSE_SERVER: sink.address },
-    });
-    const page = await browser.newPage();
+    firefox = await launchFirefox();
+    const page = await firefox.browser.newPage();
     await page.setViewport({ width: 390, height: 844 });
     await playThrough(t, firefoxDriver(page), app, 'firefox');
   } finally {
-    if (browser) await browser.close();
-    await sink.stop();
+    if (firefox) await firefox.stop();
     await app.close();
   }
 });

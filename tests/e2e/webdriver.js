@@ -1,5 +1,5 @@
-// A small W3C WebDriver client over fetch: the few commands the WebKit play-through needs
-// (https://www.w3.org/TR/webdriver2/). A command the driver refuses throws its error and message.
+// A small W3C WebDriver client over fetch: the few commands the WebKit play-through and the
+// benchmark need (https://www.w3.org/TR/webdriver2/). A command the driver refuses throws its error and message.
 
 import { WAIT_MS } from './harness.js';
 
@@ -31,9 +31,11 @@ export async function waitForDriver(base) {
 
 /** Opens a session with these capabilities (alwaysMatch) and returns its commands. */
 export async function newSession(base, capabilities) {
-  const { sessionId } = await send(base, 'POST', '/session', { capabilities: { alwaysMatch: capabilities } });
+  const { sessionId, capabilities: matched } = await send(base, 'POST', '/session', { capabilities: { alwaysMatch: capabilities } });
   const command = (method, path, body) => send(base, method, `/session/${sessionId}${path}`, body);
   return {
+    /** What the driver says of the browser: browserName, browserVersion, and so on. */
+    capabilities: matched,
     navigate: (url) => command('POST', '/url', { url }),
     refresh: () => command('POST', '/refresh', {}),
     setTimeouts: (timeouts) => command('POST', '/timeouts', timeouts),
@@ -45,6 +47,21 @@ export async function newSession(base, capabilities) {
     async click(selector) {
       const element = await command('POST', '/element', { using: 'css selector', value: selector });
       await command('POST', `/element/${element[ELEMENT]}/click`, {});
+    },
+    /** A mouse click at a point of the viewport, as a pointer's actions. */
+    async clickAt(x, y) {
+      const pointer = { type: 'pointer', id: 'mouse', parameters: { pointerType: 'mouse' }, actions: [
+        { type: 'pointerMove', x: Math.round(x), y: Math.round(y), origin: 'viewport' },
+        { type: 'pointerDown', button: 0 },
+        { type: 'pointerUp', button: 0 },
+      ] };
+      await command('POST', '/actions', { actions: [pointer] });
+    },
+    /** Opens a new tab in the same profile and goes on in it; the tab left behind is closed. */
+    async replaceTab() {
+      const { handle } = await command('POST', '/window/new', { type: 'tab' });
+      await command('DELETE', '/window');
+      await command('POST', '/window', { handle });
     },
     /** The window as a PNG. */
     screenshot: async () => Buffer.from(await command('GET', '/screenshot'), 'base64'),
