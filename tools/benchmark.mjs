@@ -2,7 +2,8 @@
 // Measures what a player feels on a phone, and what the site weighs. It prints the figures with
 // their targets beside them, for information: it never judges them and never fails on them.
 //
-//   node tools/benchmark.mjs [--site DIR] [--out FILE] [--markdown FILE] [--runs N]   (npm run bench)
+//   node tools/benchmark.mjs [--site DIR] [--out FILE] [--markdown FILE] [--runs N] [--engines LIST]
+//   (npm run bench)
 //
 //   --site DIR       the built site folder to measure (default build/web/site), so that two
 //                    builds can be compared one after the other
@@ -10,6 +11,8 @@
 //   --markdown FILE  where the table of every figure beside its target goes, ready for the
 //                    README (default: beside the JSON, build/benchmarks.md)
 //   --runs N         measured runs per figure (default 11, the median is reported)
+//   --engines LIST   the engines visited side by side in each round: chromium, firefox, webkit
+//                    (default all three; an engine not installed is left out), or none
 //
 // In one headless Chromium, in the phone profile of the browser tests, with the CPU slowed 4x,
 // three pages served the same way: the app, the floor (a copy of the built site whose page has
@@ -27,6 +30,12 @@
 //     first), and the language switch there and back;
 //   - the longest task after the first paint in each phase: start-up, the first tap, Launch,
 //     the scene change home and the language switch.
+// In each round, Chromium (at its own speed), Firefox ESR and WebKitGTK each visit the app and the
+// blank page the same way, cold and repeat, each at its own speed: only Chromium can slow its
+// CPU (over CDP), so each engine's figures are read against its own blank page, and its
+// module's take-over against Chromium's in the same round. The module's start-up comes from the
+// page's own marks and measures ('tdt:' entries); the longest task, in engines without the Long
+// Tasks API, from the longest gap between two animation frames.
 // Then the bytes: the first load, the whole offline cache (the service worker's list) and the
 // content lists. Last, one table of every figure beside its target.
 //
@@ -34,7 +43,7 @@
 // observes the page (paint, Element Timing, largest contentful paint, long tasks, mutations and
 // frames) and reports every entry with console.log('bench:' + JSON), which is read here. Every
 // wait has a timeout that names what it waited for; the whole run is capped too
-// (BENCH_LIMIT_MS, default 8 minutes).
+// (BENCH_LIMIT_MS, default 20 minutes).
 
 import fs from 'node:fs';
 import os from 'node:os';
@@ -813,6 +822,13 @@ const ENGINES_NOTE = 'Each engine at its own speed: only Chromium can slow its C
   `A frame gap: the longest time between two animation frames (those over ${(2 * FRAME_MS).toFixed(1)} ms are reported; none: no longer one), ` +
   'the one measure of a long task all three engines give; WebKit\'s observer starts while the page is read, so its gaps begin there.';
 
+function engineMarkdown(e, runs) {
+  const { head, rows } = engineRows(e);
+  const cell = (v) => String(v).replace(/\|/g, '\\|').replace(/->/g, '→');
+  return ['', `The engines side by side (median of ${runs}):`, '', `| ${head.map(cell).join(' | ')} |`, `|${head.map(() => '---').join('|')}|`,
+    ...rows.map((row) => `| ${row.map(cell).join(' | ')} |`), '', ENGINES_NOTE, ''].join('\n');
+}
+
 function printEngines(e, runs) {
   const { head, rows } = engineRows(e);
   table(`The engines side by side (ms from navigation start; median of ${runs})`, head, rows);
@@ -1030,7 +1046,7 @@ async function main() {
     fs.mkdirSync(path.dirname(out), { recursive: true });
     fs.writeFileSync(out, JSON.stringify(result, null, 2) + '\n');
     fs.mkdirSync(path.dirname(outMarkdown), { recursive: true });
-    fs.writeFileSync(outMarkdown, markdown(conditions, rows));
+    fs.writeFileSync(outMarkdown, markdown(conditions, rows) + (result.engineSummary ? engineMarkdown(result.engineSummary, runs) : ''));
     const shown = (f) => path.relative(process.cwd(), f) || f;
     console.log(`\nWrote ${shown(out)} and ${shown(outMarkdown)} in ${result.durationSeconds.toFixed(0)} s`);
   } finally {
