@@ -51,7 +51,7 @@ import path from 'node:path';
 import { spawnSync } from 'node:child_process';
 import { gzipSync } from 'node:zlib';
 import { startServer } from './serve.mjs';
-import { observer } from './benchmark-observer.mjs';
+import { START_STEPS as STEPS, observer } from './benchmark-observer.mjs';
 import { PHONE, REPO_ROOT, WAIT_MS, launchPhone, returningUser } from '../tests/e2e/harness.js';
 import { firefoxMissing, launchFirefox } from '../tests/e2e/firefox.js';
 import { startWebKit, webkitMissing } from '../tests/e2e/webkit.js';
@@ -321,6 +321,7 @@ function paints(got) {
   for (const m of got) if (m.kind === 'element' && !(m.id in firstPaint)) firstPaint[m.id] = m.t;
   const { h1: heading, ...parts } = firstPaint;
   return {
+    pageAnswered: got.find((m) => m.kind === 'navigation')?.responseStart ?? NaN,
     fcp: got.find((m) => m.kind === 'paint' && m.name === 'first-contentful-paint')?.t ?? NaN,
     lcp: lcps.length ? lcps[lcps.length - 1].t : NaN,
     lcpOf: lcps.length ? lcps[lcps.length - 1].of : null,
@@ -360,8 +361,7 @@ function longTasksOf(got, firstPaint, taps, end) {
 
 // The module's start-up from its own marks and measures: when it was instantiated, when it had
 // taken the page over (for a build without the marks, when the observer saw the page claimed)
-// and each step, a task each (main in the task that instantiates the module).
-const STEPS = ['main', 'page-claimed', 'home-built', 'home-started', 'first-frame', 'frame-applied', 'take-over'];
+// and each step (START_STEPS).
 function startUpOf(got) {
   const timing = (name) => got.find((m) => m.kind === 'timing' && m.name === name);
   const claimed = got.find((m) => m.kind === 'claimed');
@@ -467,6 +467,14 @@ const chromiumProfile = (browser, notes, { cpuSlowdown = CPU_SLOWDOWN, frameGaps
   await context.addInitScript(observer, { ...NAMES, frameGaps });
   return {
     open: (url, options) => chromiumTab(context, url, notes, { ...options, cpuSlowdown }),
+    // A repeat visit comes some time after the last: its service worker has stopped, as
+    // Chromium stops an idle one, and starts again for the page (or does not need to).
+    async beforeRepeat(page) {
+      const cdp = await context.newCDPSession(page);
+      await cdp.send('ServiceWorker.enable');
+      await cdp.send('ServiceWorker.stopAllWorkers');
+      await cdp.detach();
+    },
     close: () => context.close(),
   };
 };
@@ -521,6 +529,7 @@ async function appRun(newProfile, url, notes, visit) {
     const cold = await visit(profile, url, notes);
     // The visit is measured: from here on evaluating in the page changes nothing measured.
     const cached = await cold.tab.offlineReady();
+    if (profile.beforeRepeat) await profile.beforeRepeat(cold.tab.page);
     await cold.tab.close();
     const repeat = await visit(profile, url, notes);
     await repeat.tab.close();
@@ -702,6 +711,8 @@ function targetRows(s, bytes) {
     { figure: `cold tile ${NAMES.tile} painted, against the floor`, ...ratio(c.appTile, c.floorTile, TARGET.floorRatio, 'floor') },
     { figure: 'repeat first paint, against the blank page', ...ratio(r.appFcp, r.blankFcp, TARGET.repeatRatio, 'blank') },
     { figure: `repeat tile ${NAMES.tile} painted, against the blank page`, ...ratio(r.appTile, r.blankLcp, TARGET.repeatRatio, 'blank') },
+    { figure: 'repeat: the page\'s first byte, app (its service worker started afresh) and blank page',
+      measured: `${ms(r.appAnswered)}, ${ms(r.blankAnswered)}`, ...reference },
     { figure: 'the floor, cold: first paint and tile painted, against the blank page',
       measured: `${ms(c.floorFcp)} = ${times(c.floorFcp / c.blankFcp)}, ${ms(c.floorTile)} = ${times(c.floorTile / c.blankLcp)}`, ...reference },
     { figure: `first tap right after the first paint, cold: ${NAMES.tile} -> ${NAMES.menu}`, ...early(c) },
@@ -762,6 +773,7 @@ function engineSummaries(engineRuns) {
       const app = list.map((x) => x.app[visit]), blank = list.map((x) => x.blank[visit]);
       const of = (xs, key) => median(xs.map((x) => x[key]));
       const v = {
+        appAnswered: of(app, 'pageAnswered'), blankAnswered: of(blank, 'pageAnswered'),
         appFcp: of(app, 'fcp'), blankFcp: of(blank, 'fcp'),
         instantiated: of(app, 'instantiated'), tookOver: of(app, 'tookOver'),
         firstTap: of(app, 'firstTap'), launch: of(app, 'launch'),
@@ -801,6 +813,7 @@ function engineRows(e) {
   for (const visit of ['cold', 'repeat']) {
     rows.push(
       row(`${visit}: blank page, first contentful paint`, (x) => ms(x[visit].blankFcp)),
+      row(`${visit}: the page's first byte, app / blank page`, (x) => `${ms(x[visit].appAnswered)} / ${ms(x[visit].blankAnswered)}`),
       row(`${visit}: app, first contentful paint (x blank, target ${visit === 'cold' ? TARGET.coldRatio : TARGET.repeatRatio}x)`, (x) => `${ms(x[visit].appFcp)} (${times(x[visit].ratioFcp)})`),
       row(`${visit}: WebAssembly instantiated`, (x) => ms(x[visit].instantiated)),
       row(`${visit}: module took over (x Chromium's)`, (x, name) => `${ms(x[visit].tookOver)} (${times(x[visit].tookOverAgainstChromium)}${ENGINE_TARGET[name] ? `, target ${ENGINE_TARGET[name]}x` : ''})`),
@@ -879,7 +892,9 @@ async function main() {
     console.log(`Chromium ${result.chromium}, phone profile ${PHONE.viewport.width}x${PHONE.viewport.height} at ${PHONE.deviceScaleFactor}x, touch; CPU slowed ${CPU_SLOWDOWN}x; median of ${runs} runs`);
     const floorHow = `The floor is the built site with the ${scriptsTakenOut} scripts taken out of its page. ` +
       'Its repeat visit is a new tab in the same profile that reads every file from the browser\'s cache ' +
-      '(the floor is served with max-age, having no service worker), as the app\'s repeat reads them from its service worker.';
+      '(the floor is served with max-age, having no service worker), as the app\'s repeat reads them from its service worker. ' +
+      'In Chromium the app\'s service worker is stopped before its repeat visit, as it would be a while after the last one ' +
+      '(Firefox and WebKit give no way to stop it: theirs may still run).';
     console.log(floorHow);
 
     result.cpuCheck = await cpuCheck(browser, blank.url);
@@ -929,6 +944,7 @@ async function main() {
     const summary = { runs };
     for (const visit of ['cold', 'repeat']) {
       const s = {
+        appAnswered: fig(appRuns, visit, 'pageAnswered'), blankAnswered: fig(blankRuns, visit, 'pageAnswered'),
         appFcp: fig(appRuns, visit, 'fcp'), appLcp: fig(appRuns, visit, 'lcp'), appTile: fig(appRuns, visit, 'tile'),
         blankFcp: fig(blankRuns, visit, 'fcp'), blankLcp: fig(blankRuns, visit, 'lcp'), blankHeading: fig(blankRuns, visit, 'heading'),
         floorFcp: fig(floorRuns, visit, 'fcp'), floorLcp: fig(floorRuns, visit, 'lcp'), floorTile: fig(floorRuns, visit, 'tile'),
@@ -969,6 +985,8 @@ async function main() {
 
     table(`Home screen painted (ms from navigation start; CPU slowed ${CPU_SLOWDOWN}x; median of ${runs})`,
       ['', 'cold', 'repeat'], [
+        ['app: the page\'s first byte (the service worker\'s answer on a repeat visit)', ms(c.appAnswered), ms(r.appAnswered)],
+        ['blank page: its first byte', ms(c.blankAnswered), ms(r.blankAnswered)],
         ['app: first contentful paint', ms(c.appFcp), ms(r.appFcp)],
         [`app: largest contentful paint`, ms(c.appLcp), ms(r.appLcp)],
         [`app: tile ${NAMES.tile} painted (Element Timing)`, ms(c.appTile), ms(r.appTile)],
