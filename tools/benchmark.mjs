@@ -852,7 +852,7 @@ function printEngines(e, runs) {
 async function main() {
   let opts;
   try { opts = parseArgs(process.argv.slice(2)); } catch (e) { console.error(`benchmark: ${e.message}`); process.exitCode = 2; return; }
-  if (opts.help) { console.log('usage: node tools/benchmark.mjs [--site DIR] [--out FILE] [--markdown FILE] [--runs N]'); return; }
+  if (opts.help) { console.log('usage: node tools/benchmark.mjs [--site DIR] [--out FILE] [--markdown FILE] [--runs N] [--engines chromium,firefox,webkit|none]'); return; }
   const defaultSite = path.join(REPO_ROOT, 'build', 'web', 'site');
   const siteDir = path.resolve(opts.site ?? defaultSite);
   const out = path.resolve(opts.out ?? path.join(REPO_ROOT, 'build', 'benchmarks.json'));
