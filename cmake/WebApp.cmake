@@ -8,21 +8,25 @@ set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodej
 # The release build is small; the debug build (CMAKE_BUILD_TYPE=Debug) keeps assertions and
 # function names, so that an abort in the browser points at its C++ function.
 if(CMAKE_BUILD_TYPE STREQUAL "Debug")
-  set(WEB_OPTIMISE -O0 -g)
-  set(WEB_DEBUG_LINK -sASSERTIONS=2 -sSTACK_OVERFLOW_CHECK=2 --profiling-funcs)
+  set(WEB_COMPILE -O0 -g)
+  set(WEB_LINK -O0 -g -sASSERTIONS=2 -sSTACK_OVERFLOW_CHECK=2 --profiling-funcs)
 else()
-  # -Oz with link-time optimisation by default, chosen by measurement against -Os and -O2
-  # (docs/architecture.md has the figures): the smallest module, at the same speed.
-  set(TDT_WEB_OPTIMISE "-Oz;-flto" CACHE STRING "Optimisation of the release web build")
-  set(WEB_OPTIMISE ${TDT_WEB_OPTIMISE})
-  set(WEB_DEBUG_LINK)
+  # Chosen by measurement (docs/architecture.md has the figures): the C++ is compiled at -O2
+  # without loop unrolling and with a low inlining threshold, and the module linked with
+  # link-time optimisation and binaryen's -Oz. Clang's size modes (-Os, -Oz) give code that
+  # WebKit's WebAssembly interpreter, which runs start-up's code, runs two to three times slower;
+  # this costs 1.4 kB gzip over -Oz.
+  set(TDT_WEB_COMPILE "-O2;-fno-unroll-loops;SHELL:-mllvm -inline-threshold=40;-flto" CACHE STRING
+      "Compile flags of the release web build")
+  set(TDT_WEB_LINK "-Oz;-flto;SHELL:-Wl,-mllvm,-inline-threshold=40" CACHE STRING "Link flags of the release web build")
+  set(WEB_COMPILE ${TDT_WEB_COMPILE})
+  set(WEB_LINK ${TDT_WEB_LINK})
 endif()
 # Every part of the module is compiled, and the module linked, with these flags; through the
 # engine, which the games and the app link, they reach every target.
-set(WEB_FLAGS ${WEB_OPTIMISE} -fno-exceptions)
 add_library(web_options INTERFACE)
-target_compile_options(web_options INTERFACE ${WEB_FLAGS})
-target_link_options(web_options INTERFACE ${WEB_FLAGS} ${WEB_DEBUG_LINK})
+target_compile_options(web_options INTERFACE ${WEB_COMPILE} -fno-exceptions)
+target_link_options(web_options INTERFACE ${WEB_LINK} -fno-exceptions)
 target_link_libraries(engine PUBLIC web_options)
 
 # The codes of the page boundary, for library.js, from the lists the C++ is compiled from.

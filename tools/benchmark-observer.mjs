@@ -22,6 +22,10 @@
 // In WebKit, whose automation cannot run a script before the page's own, the benchmark starts
 // the observer as soon as the page is there (while it is read) and collects the reports from
 // window.tdtBenchReports instead of the console, which that automation keeps to itself.
+// The module's start-up steps, in order, each timed by the page as a measure 'tdt:<step>' (main
+// in the task that instantiates the module, then a task each).
+export const START_STEPS = ['main', 'page-claimed', 'home-built', 'home-started', 'first-frame', 'frame-applied', 'take-over'];
+
 export function observer(names) {
   // Not in frames, not twice, and not in a new tab's initial blank document.
   if (window.top !== window || window.tdtBenchReports || location.protocol === 'about:') return;
@@ -89,6 +93,8 @@ export function observer(names) {
     }
   };
   observe('paint', (e) => send('paint', { name: e.name, t: e.startTime }));
+  // The page's first byte: how soon the network, or the service worker, answered it.
+  observe('navigation', (e) => send('navigation', { responseStart: e.responseStart }));
   observe('largest-contentful-paint', (e) => send('lcp', { t: e.startTime, size: e.size, of: nameOf(e.element) }));
   observe('element', (e) => send('element', { id: e.identifier, t: e.renderTime || e.loadTime }));
   observe('longtask', (e) => send('longtask', { start: e.startTime, duration: e.duration }));

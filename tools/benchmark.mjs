@@ -2,7 +2,8 @@
 // Measures what a player feels on a phone, and what the site weighs. It prints the figures with
 // their targets beside them, for information: it never judges them and never fails on them.
 //
-//   node tools/benchmark.mjs [--site DIR] [--out FILE] [--markdown FILE] [--runs N]   (npm run bench)
+//   node tools/benchmark.mjs [--site DIR] [--out FILE] [--markdown FILE] [--runs N] [--engines LIST]
+//   (npm run bench)
 //
 //   --site DIR       the built site folder to measure (default build/web/site), so that two
 //                    builds can be compared one after the other
@@ -10,6 +11,8 @@
 //   --markdown FILE  where the table of every figure beside its target goes, ready for the
 //                    README (default: beside the JSON, build/benchmarks.md)
 //   --runs N         measured runs per figure (default 11, the median is reported)
+//   --engines LIST   the engines visited side by side in each round: chromium, firefox, webkit
+//                    (default all three; an engine not installed is left out), or none
 //
 // In one headless Chromium, in the phone profile of the browser tests, with the CPU slowed 4x,
 // three pages served the same way: the app, the floor (a copy of the built site whose page has
@@ -27,6 +30,12 @@
 //     first), and the language switch there and back;
 //   - the longest task after the first paint in each phase: start-up, the first tap, Launch,
 //     the scene change home and the language switch.
+// In each round, Chromium (at its own speed), Firefox ESR and WebKitGTK each visit the app and the
+// blank page the same way, cold and repeat, each at its own speed: only Chromium can slow its
+// CPU (over CDP), so each engine's figures are read against its own blank page, and its
+// module's take-over against Chromium's in the same round. The module's start-up comes from the
+// page's own marks and measures ('tdt:' entries); the longest task, in engines without the Long
+// Tasks API, from the longest gap between two animation frames.
 // Then the bytes: the first load, the whole offline cache (the service worker's list) and the
 // content lists. Last, one table of every figure beside its target.
 //
@@ -34,7 +43,7 @@
 // observes the page (paint, Element Timing, largest contentful paint, long tasks, mutations and
 // frames) and reports every entry with console.log('bench:' + JSON), which is read here. Every
 // wait has a timeout that names what it waited for; the whole run is capped too
-// (BENCH_LIMIT_MS, default 8 minutes).
+// (BENCH_LIMIT_MS, default 20 minutes).
 
 import fs from 'node:fs';
 import os from 'node:os';
@@ -42,7 +51,7 @@ import path from 'node:path';
 import { spawnSync } from 'node:child_process';
 import { gzipSync } from 'node:zlib';
 import { startServer } from './serve.mjs';
-import { observer } from './benchmark-observer.mjs';
+import { START_STEPS as STEPS, observer } from './benchmark-observer.mjs';
 import { PHONE, REPO_ROOT, WAIT_MS, launchPhone, returningUser } from '../tests/e2e/harness.js';
 import { firefoxMissing, launchFirefox } from '../tests/e2e/firefox.js';
 import { startWebKit, webkitMissing } from '../tests/e2e/webkit.js';
@@ -312,6 +321,7 @@ function paints(got) {
   for (const m of got) if (m.kind === 'element' && !(m.id in firstPaint)) firstPaint[m.id] = m.t;
   const { h1: heading, ...parts } = firstPaint;
   return {
+    pageAnswered: got.find((m) => m.kind === 'navigation')?.responseStart ?? NaN,
     fcp: got.find((m) => m.kind === 'paint' && m.name === 'first-contentful-paint')?.t ?? NaN,
     lcp: lcps.length ? lcps[lcps.length - 1].t : NaN,
     lcpOf: lcps.length ? lcps[lcps.length - 1].of : null,
@@ -351,8 +361,7 @@ function longTasksOf(got, firstPaint, taps, end) {
 
 // The module's start-up from its own marks and measures: when it was instantiated, when it had
 // taken the page over (for a build without the marks, when the observer saw the page claimed)
-// and each step, a task each (main in the task that instantiates the module).
-const STEPS = ['main', 'page-claimed', 'home-built', 'home-started', 'first-frame', 'frame-applied', 'take-over'];
+// and each step (START_STEPS).
 function startUpOf(got) {
   const timing = (name) => got.find((m) => m.kind === 'timing' && m.name === name);
   const claimed = got.find((m) => m.kind === 'claimed');
@@ -458,6 +467,14 @@ const chromiumProfile = (browser, notes, { cpuSlowdown = CPU_SLOWDOWN, frameGaps
   await context.addInitScript(observer, { ...NAMES, frameGaps });
   return {
     open: (url, options) => chromiumTab(context, url, notes, { ...options, cpuSlowdown }),
+    // A repeat visit comes some time after the last: its service worker has stopped, as
+    // Chromium stops an idle one, and starts again for the page (or does not need to).
+    async beforeRepeat(page) {
+      const cdp = await context.newCDPSession(page);
+      await cdp.send('ServiceWorker.enable');
+      await cdp.send('ServiceWorker.stopAllWorkers');
+      await cdp.detach();
+    },
     close: () => context.close(),
   };
 };
@@ -512,6 +529,7 @@ async function appRun(newProfile, url, notes, visit) {
     const cold = await visit(profile, url, notes);
     // The visit is measured: from here on evaluating in the page changes nothing measured.
     const cached = await cold.tab.offlineReady();
+    if (profile.beforeRepeat) await profile.beforeRepeat(cold.tab.page);
     await cold.tab.close();
     const repeat = await visit(profile, url, notes);
     await repeat.tab.close();
@@ -693,6 +711,8 @@ function targetRows(s, bytes) {
     { figure: `cold tile ${NAMES.tile} painted, against the floor`, ...ratio(c.appTile, c.floorTile, TARGET.floorRatio, 'floor') },
     { figure: 'repeat first paint, against the blank page', ...ratio(r.appFcp, r.blankFcp, TARGET.repeatRatio, 'blank') },
     { figure: `repeat tile ${NAMES.tile} painted, against the blank page`, ...ratio(r.appTile, r.blankLcp, TARGET.repeatRatio, 'blank') },
+    { figure: 'repeat: the page\'s first byte, app (its service worker started afresh) and blank page',
+      measured: `${ms(r.appAnswered)}, ${ms(r.blankAnswered)}`, ...reference },
     { figure: 'the floor, cold: first paint and tile painted, against the blank page',
       measured: `${ms(c.floorFcp)} = ${times(c.floorFcp / c.blankFcp)}, ${ms(c.floorTile)} = ${times(c.floorTile / c.blankLcp)}`, ...reference },
     { figure: `first tap right after the first paint, cold: ${NAMES.tile} -> ${NAMES.menu}`, ...early(c) },
@@ -753,6 +773,7 @@ function engineSummaries(engineRuns) {
       const app = list.map((x) => x.app[visit]), blank = list.map((x) => x.blank[visit]);
       const of = (xs, key) => median(xs.map((x) => x[key]));
       const v = {
+        appAnswered: of(app, 'pageAnswered'), blankAnswered: of(blank, 'pageAnswered'),
         appFcp: of(app, 'fcp'), blankFcp: of(blank, 'fcp'),
         instantiated: of(app, 'instantiated'), tookOver: of(app, 'tookOver'),
         firstTap: of(app, 'firstTap'), launch: of(app, 'launch'),
@@ -792,6 +813,7 @@ function engineRows(e) {
   for (const visit of ['cold', 'repeat']) {
     rows.push(
       row(`${visit}: blank page, first contentful paint`, (x) => ms(x[visit].blankFcp)),
+      row(`${visit}: the page's first byte, app / blank page`, (x) => `${ms(x[visit].appAnswered)} / ${ms(x[visit].blankAnswered)}`),
       row(`${visit}: app, first contentful paint (x blank, target ${visit === 'cold' ? TARGET.coldRatio : TARGET.repeatRatio}x)`, (x) => `${ms(x[visit].appFcp)} (${times(x[visit].ratioFcp)})`),
       row(`${visit}: WebAssembly instantiated`, (x) => ms(x[visit].instantiated)),
       row(`${visit}: module took over (x Chromium's)`, (x, name) => `${ms(x[visit].tookOver)} (${times(x[visit].tookOverAgainstChromium)}${ENGINE_TARGET[name] ? `, target ${ENGINE_TARGET[name]}x` : ''})`),
@@ -813,6 +835,13 @@ const ENGINES_NOTE = 'Each engine at its own speed: only Chromium can slow its C
   `A frame gap: the longest time between two animation frames (those over ${(2 * FRAME_MS).toFixed(1)} ms are reported; none: no longer one), ` +
   'the one measure of a long task all three engines give; WebKit\'s observer starts while the page is read, so its gaps begin there.';
 
+function engineMarkdown(e, runs) {
+  const { head, rows } = engineRows(e);
+  const cell = (v) => String(v).replace(/\|/g, '\\|').replace(/->/g, '→');
+  return ['', `The engines side by side (median of ${runs}):`, '', `| ${head.map(cell).join(' | ')} |`, `|${head.map(() => '---').join('|')}|`,
+    ...rows.map((row) => `| ${row.map(cell).join(' | ')} |`), '', ENGINES_NOTE, ''].join('\n');
+}
+
 function printEngines(e, runs) {
   const { head, rows } = engineRows(e);
   table(`The engines side by side (ms from navigation start; median of ${runs})`, head, rows);
@@ -823,7 +852,7 @@ function printEngines(e, runs) {
 async function main() {
   let opts;
   try { opts = parseArgs(process.argv.slice(2)); } catch (e) { console.error(`benchmark: ${e.message}`); process.exitCode = 2; return; }
-  if (opts.help) { console.log('usage: node tools/benchmark.mjs [--site DIR] [--out FILE] [--markdown FILE] [--runs N]'); return; }
+  if (opts.help) { console.log('usage: node tools/benchmark.mjs [--site DIR] [--out FILE] [--markdown FILE] [--runs N] [--engines chromium,firefox,webkit|none]'); return; }
   const defaultSite = path.join(REPO_ROOT, 'build', 'web', 'site');
   const siteDir = path.resolve(opts.site ?? defaultSite);
   const out = path.resolve(opts.out ?? path.join(REPO_ROOT, 'build', 'benchmarks.json'));
@@ -863,7 +892,9 @@ async function main() {
     console.log(`Chromium ${result.chromium}, phone profile ${PHONE.viewport.width}x${PHONE.viewport.height} at ${PHONE.deviceScaleFactor}x, touch; CPU slowed ${CPU_SLOWDOWN}x; median of ${runs} runs`);
     const floorHow = `The floor is the built site with the ${scriptsTakenOut} scripts taken out of its page. ` +
       'Its repeat visit is a new tab in the same profile that reads every file from the browser\'s cache ' +
-      '(the floor is served with max-age, having no service worker), as the app\'s repeat reads them from its service worker.';
+      '(the floor is served with max-age, having no service worker), as the app\'s repeat reads them from its service worker. ' +
+      'In Chromium the app\'s service worker is stopped before its repeat visit, as it would be a while after the last one ' +
+      '(Firefox and WebKit give no way to stop it: theirs may still run).';
     console.log(floorHow);
 
     result.cpuCheck = await cpuCheck(browser, blank.url);
@@ -913,6 +944,7 @@ async function main() {
     const summary = { runs };
     for (const visit of ['cold', 'repeat']) {
       const s = {
+        appAnswered: fig(appRuns, visit, 'pageAnswered'), blankAnswered: fig(blankRuns, visit, 'pageAnswered'),
         appFcp: fig(appRuns, visit, 'fcp'), appLcp: fig(appRuns, visit, 'lcp'), appTile: fig(appRuns, visit, 'tile'),
         blankFcp: fig(blankRuns, visit, 'fcp'), blankLcp: fig(blankRuns, visit, 'lcp'), blankHeading: fig(blankRuns, visit, 'heading'),
         floorFcp: fig(floorRuns, visit, 'fcp'), floorLcp: fig(floorRuns, visit, 'lcp'), floorTile: fig(floorRuns, visit, 'tile'),
@@ -953,6 +985,8 @@ async function main() {
 
     table(`Home screen painted (ms from navigation start; CPU slowed ${CPU_SLOWDOWN}x; median of ${runs})`,
       ['', 'cold', 'repeat'], [
+        ['app: the page\'s first byte (the service worker\'s answer on a repeat visit)', ms(c.appAnswered), ms(r.appAnswered)],
+        ['blank page: its first byte', ms(c.blankAnswered), ms(r.blankAnswered)],
         ['app: first contentful paint', ms(c.appFcp), ms(r.appFcp)],
         [`app: largest contentful paint`, ms(c.appLcp), ms(r.appLcp)],
         [`app: tile ${NAMES.tile} painted (Element Timing)`, ms(c.appTile), ms(r.appTile)],
@@ -1030,7 +1064,7 @@ async function main() {
     fs.mkdirSync(path.dirname(out), { recursive: true });
     fs.writeFileSync(out, JSON.stringify(result, null, 2) + '\n');
     fs.mkdirSync(path.dirname(outMarkdown), { recursive: true });
-    fs.writeFileSync(outMarkdown, markdown(conditions, rows));
+    fs.writeFileSync(outMarkdown, markdown(conditions, rows) + (result.engineSummary ? engineMarkdown(result.engineSummary, runs) : ''));
     const shown = (f) => path.relative(process.cwd(), f) || f;
     console.log(`\nWrote ${shown(out)} and ${shown(outMarkdown)} in ${result.durationSeconds.toFixed(0)} s`);
   } finally {

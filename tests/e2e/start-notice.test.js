@@ -1,13 +1,15 @@
 // A page whose module cannot start says so, in the player's language, instead of standing there
 // dead: app.js that does not parse, WebAssembly refused (as the oldest engines refuse it under the
 // page's policy), a module that never arrives. A healthy start never shows the notice, even on a
-// slowed CPU, and fetches the module once.
+// slowed CPU, fetches the module once and times its start-up's steps on the page's timeline,
+// where the benchmark reads them.
 
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
 import { SITE_DIR, byName, tap, waitVisible, withPhone } from './harness.js';
+import { START_STEPS } from '../../tools/benchmark-observer.mjs';
 
 const HANG_GUARD = { timeout: 120_000 };
 const WORDS = JSON.parse(/id="tdt-texts">([^<]*)</.exec(fs.readFileSync(path.join(SITE_DIR, 'index.html'), 'utf8'))[1]);
@@ -82,7 +84,7 @@ test('A module that never arrives shows the notice once the page has stood still
   }),
 );
 
-test('A healthy start on a slowed CPU never shows the notice and fetches the module once', HANG_GUARD, () =>
+test('A healthy start on a slowed CPU never shows the notice, fetches the module once and times each step', HANG_GUARD, () =>
   withPhone('start-notice-healthy', async ({ page, context, app, watch }) => {
     const cdp = await context.newCDPSession(page);
     await cdp.send('Emulation.setCPUThrottlingRate', { rate: 6 });
@@ -96,6 +98,13 @@ test('A healthy start on a slowed CPU never shows the notice and fetches the mod
     assert.equal(await page.locator(NOTICE).count(), 0);
     assert.equal(fetched, 1);
     assert.equal(await byName(page, 'ChooseGame5').count(), 1);
+    await page.waitForFunction(() => performance.getEntriesByName('tdt:took-over').length > 0);
+    const timeline = await page.evaluate(() => {
+      const named = (type) => performance.getEntriesByType(type).map((entry) => entry.name).filter((name) => name.startsWith('tdt:'));
+      return { marks: named('mark'), steps: named('measure') };
+    });
+    assert.deepEqual(timeline.marks, ['tdt:instantiated', 'tdt:took-over']);
+    assert.deepEqual(timeline.steps, START_STEPS.map((step) => `tdt:${step}`));
     watch.assertClean();
   }),
 );
