@@ -57,6 +57,13 @@ const RUNS = [
   })),
 ];
 
+// The windows a game opens in play: game 2's challenge once the arrow stops (then the screen
+// with the name it designated, whole), and game 12's hand-over to the next voter, named.
+const PLAY_WINDOWS = {
+  2: { open: 'StartRotation', window: 'panelGageWindow', screen: 'challenge', close: 'buttonNo', after: 'designated' },
+  12: { open: 'buttonOption1', window: 'panelPlayerWindow', screen: 'hand-over', close: 'ReadyToVote' },
+};
+
 const SECRET = 'Je collectionne les étiquettes de fromage depuis mes douze ans';
 
 /** Where the turn is announced the whole name shows; elsewhere an ellipsis may shorten it. */
@@ -425,22 +432,14 @@ for (const { size, english, names, tag } of RUNS) {
               if (shown.visible < shown.wanted - 1) faults.push(`game1: the song list opens ${shown.visible}px in sight of ${shown.wanted}px`);
               await look('game1-songs');
             }
-            if (game === 2) {
-              // The challenge window once the arrow stops, then the name it designated, whole.
-              await tap(page, 'StartRotation');
-              await waitVisible(page, 'panelGageWindow');
-              await look('game2-challenge');
-              await tap(page, 'buttonNo');
-              await waitHidden(page, 'panelGageWindow');
-              await look('game2-designated');
-            }
-            if (game === 12) {
-              // A vote hands the phone over to the next voter, named in a window.
-              await tap(page, 'buttonOption1');
-              await waitVisible(page, 'panelPlayerWindow');
-              await look('game12-hand-over');
-              await tap(page, 'ReadyToVote');
-              await waitHidden(page, 'panelPlayerWindow');
+            const played = PLAY_WINDOWS[game];
+            if (played) {
+              await tap(page, played.open);
+              await waitVisible(page, played.window);
+              await look(`game${game}-${played.screen}`);
+              await tap(page, played.close);
+              await waitHidden(page, played.window);
+              if (played.after) await look(`game${game}-${played.after}`);
             }
             if (game === 7) {
               for (let player = 1; player <= names.length; player++) {
