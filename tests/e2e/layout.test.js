@@ -57,6 +57,13 @@ const RUNS = [
   })),
 ];
 
+// The windows a game opens in play: game 2's challenge once the arrow stops (then the screen
+// with the name it designated, whole), and game 12's hand-over to the next voter, named.
+const PLAY_WINDOWS = {
+  2: { open: 'StartRotation', window: 'panelGageWindow', screen: 'challenge', close: 'buttonNo', after: 'designated' },
+  12: { open: 'buttonOption1', window: 'panelPlayerWindow', screen: 'hand-over', close: 'ReadyToVote' },
+};
+
 const SECRET = 'Je collectionne les étiquettes de fromage depuis mes douze ans';
 
 /** Where the turn is announced the whole name shows; elsewhere an ellipsis may shorten it. */
@@ -327,137 +334,135 @@ for (const { size, english, names, tag } of RUNS) {
           step(count);
         }), n);
 
-        await page.goto(app.url);
-        await waitVisible(page, 'panelGDPR');
-        await look('consent');
-        await tap(page, 'AcceptConsent');
-        await waitVisible(page, 'panelToShowWindow');
-        await look('first-launch');
-        await tap(page, 'FirstOpeningDone');
-        await waitHidden(page, 'panelToShowWindow');
-        await look('home');
+        try {
+          await page.goto(app.url);
+          await waitVisible(page, 'panelGDPR');
+          await look('consent');
+          await tap(page, 'AcceptConsent');
+          await waitVisible(page, 'panelToShowWindow');
+          await look('first-launch');
+          await tap(page, 'FirstOpeningDone');
+          await waitHidden(page, 'panelToShowWindow');
+          await look('home');
 
-        // The sound panel: a tap outside closes it and does nothing else.
-        await tap(page, 'SoundMenu');
-        await waitVisible(page, 'soundPanel');
-        await look('sound-panel');
-        await byName(page, 'ChooseGame5').scrollIntoViewIfNeeded();
-        const tile = await byName(page, 'ChooseGame5').boundingBox();
-        // A person's tap, once the panel has settled (what has just appeared ignores taps).
-        await page.waitForFunction(() => !document.querySelector('.settling'));
-        await page.touchscreen.tap(tile.x + tile.width / 2, tile.y + tile.height / 2);
-        await expect('sound panel: a tap outside leaves it open', () => byName(page, 'soundPanel').waitFor({ state: 'hidden', timeout: 2000 }));
-        await frames(3);
-        for (const opened of ['PlayersMenuWindow', 'popupDescription']) {
-          if (await byName(page, opened).isVisible()) {
-            faults.push(`sound panel: the tap outside it opened ${opened}`);
-            await page.keyboard.press('Escape');
-            await waitHidden(page, opened);
+          // The sound panel: a tap outside closes it and does nothing else.
+          await tap(page, 'SoundMenu');
+          await waitVisible(page, 'soundPanel');
+          await look('sound-panel');
+          await byName(page, 'ChooseGame5').scrollIntoViewIfNeeded();
+          const tile = await byName(page, 'ChooseGame5').boundingBox();
+          // A person's tap, once the panel has settled (what has just appeared ignores taps).
+          await page.waitForFunction(() => !document.querySelector('.settling'));
+          await page.touchscreen.tap(tile.x + tile.width / 2, tile.y + tile.height / 2);
+          await expect('sound panel: a tap outside leaves it open', () => byName(page, 'soundPanel').waitFor({ state: 'hidden', timeout: 2000 }));
+          await frames(3);
+          for (const opened of ['PlayersMenuWindow', 'popupDescription']) {
+            if (await byName(page, opened).isVisible()) {
+              faults.push(`sound panel: the tap outside it opened ${opened}`);
+              await page.keyboard.press('Escape');
+              await waitHidden(page, opened);
+            }
           }
-        }
-        if (await byName(page, 'soundPanel').isVisible()) await page.keyboard.press('Escape');
-        await waitHidden(page, 'soundPanel');
+          if (await byName(page, 'soundPanel').isVisible()) await page.keyboard.press('Escape');
+          await waitHidden(page, 'soundPanel');
 
-        await tap(page, 'ShowWarning');
-        await waitVisible(page, 'panelWarningWindow');
-        await look('warning');
-        await tap(page, 'CloseWarning');
-        await waitHidden(page, 'panelWarningWindow');
+          await tap(page, 'ShowWarning');
+          await waitVisible(page, 'panelWarningWindow');
+          await look('warning');
+          await tap(page, 'CloseWarning');
+          await waitHidden(page, 'panelWarningWindow');
 
-        // A coming-soon tile, if any game is still to come, shows its description.
-        const soon = await page.evaluate(() => {
-          const tile = [...document.querySelectorAll('[data-name^="ChooseGame"]')].find((el) => el.classList.contains('soon'));
-          return tile ? tile.dataset.name : null;
-        });
-        if (soon) {
-          await tap(page, soon);
-          await waitVisible(page, 'popupDescription');
-          await look('home-description');
-        }
+          // A coming-soon tile, if any game is still to come, shows its description.
+          const soon = await page.evaluate(() => {
+            const tile = [...document.querySelectorAll('[data-name^="ChooseGame"]')].find((el) => el.classList.contains('soon'));
+            return tile ? tile.dataset.name : null;
+          });
+          if (soon) {
+            await tap(page, soon);
+            await waitVisible(page, 'popupDescription');
+            await look('home-description');
+          }
 
-        const games = await page.evaluate(() =>
-          [...document.querySelectorAll('[data-name^="ChooseGame"]')]
-            .filter((el) => !el.classList.contains('soon'))
-            .map((el) => Number(el.dataset.name.replace('ChooseGame', ''))),
-        );
-        assert.ok(games.length > 0, 'no game has landed');
-        for (const [index, game] of games.entries()) {
-          await tap(page, `ChooseGame${game}`);
-          await waitVisible(page, 'PlayersMenuWindow');
-          if (index === 0) {
-            await byName(page, 'slider').fill('8');
-            for (const [i, name] of names.entries()) {
-              const field = byName(page, String(i + 1));
-              if (name !== PASTED) {
-                await field.fill(name);
-                continue;
+          const games = await page.evaluate(() =>
+            [...document.querySelectorAll('[data-name^="ChooseGame"]')]
+              .filter((el) => !el.classList.contains('soon'))
+              .map((el) => Number(el.dataset.name.replace('ChooseGame', ''))),
+          );
+          assert.ok(games.length > 0, 'no game has landed');
+          for (const [index, game] of games.entries()) {
+            await tap(page, `ChooseGame${game}`);
+            await waitVisible(page, 'PlayersMenuWindow');
+            if (index === 0) {
+              await byName(page, 'slider').fill('8');
+              for (const [i, name] of names.entries()) {
+                const field = byName(page, String(i + 1));
+                if (name !== PASTED) {
+                  await field.fill(name);
+                  continue;
+                }
+                // Pasted: the field takes what its own rules let in, and that is the name.
+                await field.fill('');
+                await field.focus();
+                await page.keyboard.insertText(name);
+                const kept = await field.inputValue();
+                assert.ok(kept.length > 0 && name.startsWith(kept), `the pasted name became ${JSON.stringify(kept.slice(0, 40))}`);
               }
-              // Pasted: the field takes what its own rules let in, and that is the name.
-              await field.fill('');
-              await field.focus();
-              await page.keyboard.insertText(name);
-              const kept = await field.inputValue();
-              assert.ok(kept.length > 0 && name.startsWith(kept), `the pasted name became ${JSON.stringify(kept.slice(0, 40))}`);
+              await look('players-menu');
             }
-            await look('players-menu');
-          }
-          await tap(page, 'Launch');
-          await waitVisible(page, 'panelTutorialWindow');
-          await look(`game${game}-tutorial`);
-          await tap(page, 'CloseTutorial');
-          await waitHidden(page, 'panelTutorialWindow');
-          await waitVisible(page, 'popupConseil');
-          await look(`game${game}-tip`, { atRest: true });
-          await tap(page, 'popupConseil');
-          await waitHidden(page, 'popupConseil');
-          await look(`game${game}`);
-          if (game === 1) {
-            // The song list opens at the foot of the page and scrolls into sight.
-            await tap(page, 'buttonMusics');
-            await waitVisible(page, 'panelMusics');
-            await frames(2);
-            const shown = await byName(page, 'panelMusics').evaluate((panel) => {
-              const r = panel.getBoundingClientRect();
-              const bar = document.querySelector('.top-bar').getBoundingClientRect().bottom;
-              const visible = Math.min(r.bottom, innerHeight) - Math.max(r.top, bar);
-              return { visible: Math.round(visible), wanted: Math.round(Math.min(r.height, innerHeight - bar)) };
-            });
-            if (shown.visible < shown.wanted - 1) faults.push(`game1: the song list opens ${shown.visible}px in sight of ${shown.wanted}px`);
-            await look('game1-songs');
-          }
-          if (game === 2) {
-            // The challenge window once the arrow stops, then the name it designated, whole.
-            await tap(page, 'StartRotation');
-            await waitVisible(page, 'panelGageWindow');
-            await look('game2-challenge');
-            await tap(page, 'buttonNo');
-            await waitHidden(page, 'panelGageWindow');
-            await look('game2-designated');
-          }
-          if (game === 12) {
-            // A vote hands the phone over to the next voter, named in a window.
-            await tap(page, 'buttonOption1');
-            await waitVisible(page, 'panelPlayerWindow');
-            await look('game12-hand-over');
-            await tap(page, 'ReadyToVote');
-            await waitHidden(page, 'panelPlayerWindow');
-          }
-          if (game === 7) {
-            for (let player = 1; player <= names.length; player++) {
-              await byName(page, `secret${player}`).fill(`${SECRET} (${player})`);
-              await tap(page, 'SaveSecret');
-              if (player === names.length) break;
-              await waitVisible(page, 'handOver');
-              if (player === 1) await look('game7-hand-over');
-              await tap(page, 'ReadyNextPlayer');
-              await waitHidden(page, 'handOver');
+            await tap(page, 'Launch');
+            await waitVisible(page, 'panelTutorialWindow');
+            await look(`game${game}-tutorial`);
+            await tap(page, 'CloseTutorial');
+            await waitHidden(page, 'panelTutorialWindow');
+            await waitVisible(page, 'popupConseil');
+            await look(`game${game}-tip`, { atRest: true });
+            await tap(page, 'popupConseil');
+            await waitHidden(page, 'popupConseil');
+            await look(`game${game}`);
+            if (game === 1) {
+              // The song list opens at the foot of the page and scrolls into sight.
+              await tap(page, 'buttonMusics');
+              await waitVisible(page, 'panelMusics');
+              await frames(2);
+              const shown = await byName(page, 'panelMusics').evaluate((panel) => {
+                const r = panel.getBoundingClientRect();
+                const bar = document.querySelector('.top-bar').getBoundingClientRect().bottom;
+                const visible = Math.min(r.bottom, innerHeight) - Math.max(r.top, bar);
+                return { visible: Math.round(visible), wanted: Math.round(Math.min(r.height, innerHeight - bar)) };
+              });
+              if (shown.visible < shown.wanted - 1) faults.push(`game1: the song list opens ${shown.visible}px in sight of ${shown.wanted}px`);
+              await look('game1-songs');
             }
-            await waitVisible(page, 'blockPhase2');
-            await waitVisible(page, 'buttonGagne');
-            await look('game7-phase2');
+            const played = PLAY_WINDOWS[game];
+            if (played) {
+              await tap(page, played.open);
+              await waitVisible(page, played.window);
+              await look(`game${game}-${played.screen}`);
+              await tap(page, played.close);
+              await waitHidden(page, played.window);
+              if (played.after) await look(`game${game}-${played.after}`);
+            }
+            if (game === 7) {
+              for (let player = 1; player <= names.length; player++) {
+                await byName(page, `secret${player}`).fill(`${SECRET} (${player})`);
+                await tap(page, 'SaveSecret');
+                if (player === names.length) break;
+                await waitVisible(page, 'handOver');
+                if (player === 1) await look('game7-hand-over');
+                await tap(page, 'ReadyNextPlayer');
+                await waitHidden(page, 'handOver');
+              }
+              await waitVisible(page, 'blockPhase2');
+              await waitVisible(page, 'buttonGagne');
+              await look('game7-phase2');
+            }
+            await tap(page, 'GoHome');
+            await waitVisible(page, `ChooseGame${game}`);
           }
-          await tap(page, 'GoHome');
-          await waitVisible(page, `ChooseGame${game}`);
+        } catch (error) {
+          // A step that cannot go on (a control out of reach) says what the screens showed until then.
+          if (faults.length > 0) error.message += `\nfaults met until then:\n  ${faults.join('\n  ')}`;
+          throw error;
         }
 
         const counts = {};
