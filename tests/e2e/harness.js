@@ -280,6 +280,29 @@ async function waitError(page, name, wanted, cause) {
 }
 
 /** Saves a screenshot to build/screenshots/<name>.png for humans to look at. */
+/**
+ * The window a player sees on top, judged by the page's look alone (the highest stacking order
+ * of its shown dialogs, then the last in the page), or the page's body when none is open: a
+ * handle the page checks take as the part of the screen that is in use.
+ */
+export function topWindow(page) {
+  return page.evaluateHandle(() => {
+    const shown = (el) => {
+      if (el.getClientRects().length === 0) return false;
+      const style = getComputedStyle(el);
+      return style.visibility !== 'hidden' && Number(style.opacity) > 0;
+    };
+    const z = (el) => {
+      let most = 0;
+      for (let at = el; at; at = at.parentElement) most = Math.max(most, Number(getComputedStyle(at).zIndex) || 0);
+      return most;
+    };
+    const windows = [...document.querySelectorAll('[role="dialog"]')].filter(shown);
+    windows.sort((a, b) => z(a) - z(b) || (a.compareDocumentPosition(b) & Node.DOCUMENT_POSITION_FOLLOWING ? -1 : 1));
+    return windows.at(-1) ?? document.body;
+  });
+}
+
 export async function screenshot(page, name) {
   fs.mkdirSync(SCREENSHOT_DIR, { recursive: true });
   const safe = String(name).replace(/[^A-Za-z0-9._-]+/g, '_');

@@ -14,7 +14,7 @@
 
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { byName, screenshot, tap, waitHidden, waitVisible, withPhone } from './harness.js';
+import { byName, screenshot, tap, topWindow, waitHidden, waitVisible, withPhone } from './harness.js';
 
 const HANG_GUARD = { timeout: 600_000 };
 
@@ -71,12 +71,12 @@ const WHOLE_NAMES = ['textNamePlayer', 'textPlayer', 'nameOfActualPlayer', 'name
 
 /**
  * Runs in the page: what stops a player on the screen as it stands, one line per fault. Only
- * the top window counts when one is open (what is behind it is not in use while it is up).
+ * root counts, the top window when one is open (what is behind it is not in use while it is up).
  * wholeNames: the texts that announce a name, never cut; names: the players' names, whose words
  * alone may break where wider than a line; atRest: the screen is as the game opened it, not
  * scrolled.
  */
-function inspect({ wholeNames, names, atRest }) {
+function inspect({ root, wholeNames, names, atRest }) {
   const faults = new Set();
   // The phone's own screen: a page wider than it makes the browser zoom the whole page out, and
   // the window then measures the zoomed-out page.
@@ -93,14 +93,6 @@ function inspect({ wholeNames, names, atRest }) {
     return style.visibility !== 'hidden' && Number(style.opacity) > 0;
   };
 
-  const windows = [...document.querySelectorAll('[role="dialog"]')].filter(shown);
-  const z = (el) => {
-    let most = 0;
-    for (let at = el; at; at = at.parentElement) most = Math.max(most, Number(getComputedStyle(at).zIndex) || 0);
-    return most;
-  };
-  windows.sort((a, b) => z(a) - z(b) || (a.compareDocumentPosition(b) & Node.DOCUMENT_POSITION_FOLLOWING ? -1 : 1));
-  const root = windows.at(-1) ?? document.body;
 
   const controlSelector = 'button, input, select, textarea, a[href], [role="slider"], [role="checkbox"], [role="switch"]';
   const controls = [...root.querySelectorAll(controlSelector)].filter(shown);
@@ -313,7 +305,7 @@ for (const { size, english, names, tag } of RUNS) {
       async ({ page, app, watch }) => {
         const faults = [];
         const look = async (screen, { atRest = false } = {}) => {
-          for (const fault of await page.evaluate(inspect, { wholeNames: WHOLE_NAMES, names, atRest })) faults.push(`${screen}: ${fault}`);
+          for (const fault of await page.evaluate(inspect, { root: await topWindow(page), wholeNames: WHOLE_NAMES, names, atRest })) faults.push(`${screen}: ${fault}`);
           for (const theme of ['dark', 'light']) {
             await page.emulateMedia({ colorScheme: theme });
             await screenshot(page, `${shots}-${screen}-${theme}`);

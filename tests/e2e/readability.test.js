@@ -9,7 +9,7 @@
 
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { byName, tap, waitForText, waitHidden, waitVisible, withPhone } from './harness.js';
+import { byName, tap, topWindow, waitForText, waitHidden, waitVisible, withPhone } from './harness.js';
 import { visitEveryScreen } from './games.js';
 
 const HANG_GUARD = { timeout: 300_000 };
@@ -17,12 +17,12 @@ const NAMES = ['Ana', 'Bob', 'Cléo'];
 
 /**
  * Runs in the page: every shown text whose contrast with its background is under the least
- * WCAG AA asks, one line each. Only the top window counts when one is open (the shade covers
+ * WCAG AA asks, one line each, inside root: the top window when one is open (the shade covers
  * what is behind it). The background is every background colour and gradient from the text's
  * element up to the first opaque one, composed; a gradient's worst stop decides, and a picture
  * behind a text, which no colour describes, is a fault of its own.
  */
-function unreadableTexts() {
+function unreadableTexts(root) {
   const parse = (css) => {
     const m = /rgba?\(([^)]*)\)/.exec(css);
     if (!m) return null;
@@ -72,14 +72,6 @@ function unreadableTexts() {
     return under;
   };
 
-  const windows = [...document.querySelectorAll('[role="dialog"]')].filter(shown);
-  const z = (el) => {
-    let most = 0;
-    for (let at = el; at; at = at.parentElement) most = Math.max(most, Number(getComputedStyle(at).zIndex) || 0);
-    return most;
-  };
-  windows.sort((a, b) => z(a) - z(b) || (a.compareDocumentPosition(b) & Node.DOCUMENT_POSITION_FOLLOWING ? -1 : 1));
-  const root = windows.at(-1) ?? document.body;
 
   const faults = new Set();
   // Checks one text: its words, drawn in the look of style (its element's, or a field's
@@ -209,7 +201,7 @@ test('Every text on every screen and window reads against its background in both
       const look = async (screen) => {
         for (const theme of ['dark', 'light']) {
           await page.emulateMedia({ colorScheme: theme });
-          for (const fault of await page.evaluate(unreadableTexts)) faults.push(`${screen}, ${theme} theme: ${fault}`);
+          for (const fault of await page.evaluate(unreadableTexts, await topWindow(page))) faults.push(`${screen}, ${theme} theme: ${fault}`);
         }
       };
       await visitEveryScreen(page, app.url, look, { names: NAMES, tip: true, plays: plays(page) });
