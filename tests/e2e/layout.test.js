@@ -15,6 +15,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { byName, screenshot, tap, topWindow, waitHidden, waitVisible, withPhone } from './harness.js';
+import { landedGames } from './games.js';
 
 const HANG_GUARD = { timeout: 600_000 };
 
@@ -375,11 +376,7 @@ for (const { size, english, names, tag } of RUNS) {
             await look('home-description');
           }
 
-          const games = await page.evaluate(() =>
-            [...document.querySelectorAll('[data-name^="ChooseGame"]')]
-              .filter((el) => !el.classList.contains('soon'))
-              .map((el) => Number(el.dataset.name.replace('ChooseGame', ''))),
-          );
+          const games = await landedGames(page);
           assert.ok(games.length > 0, 'no game has landed');
           for (const [index, game] of games.entries()) {
             await tap(page, `ChooseGame${game}`);
