@@ -8,20 +8,16 @@
 # A name or a code that stands twice in a list fails the build, and so does a macro that asks
 # for a name the tables do not hold.
 cmake_policy(VERSION 3.21)
-include(${CMAKE_CURRENT_LIST_DIR}/PageExports.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/PageLists.cmake)
 
 # Reads the entries "MACRO(Name, code...)" of a list into <out>_names and <out>_codes, and the
 # rest of each entry (after the code) into <out>_extras.
 function(read_codes file macro out)
-  file(STRINGS ${file} lines)
+  list_entries(${file} lines)
   set(names "")
   set(codes "")
   set(extras "")
   foreach(line IN LISTS lines)
-    # Every line but comments is an entry, so none escapes the JavaScript side unnoticed.
-    if(line MATCHES "^//" OR line MATCHES "^[ \t]*$")
-      continue()
-    endif()
     if(NOT line MATCHES "^${macro}\\(([A-Za-z]+), *([0-9]+)(, *([a-z]+))?\\)$")
       message(FATAL_ERROR "${file}: cannot read \"${line}\"")
     endif()

@@ -39,7 +39,7 @@ endif()
 # The module's functions the page calls: exported by the names of one list, which library.js
 # calls them by (PageCodes.js).
 set(PAGE_EXPORTS ${CMAKE_SOURCE_DIR}/platform/web/Exports.def)
-include(${CMAKE_SOURCE_DIR}/cmake/PageExports.cmake)
+include(${CMAKE_SOURCE_DIR}/cmake/PageLists.cmake)
 read_page_exports(${PAGE_EXPORTS} page_exports)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PAGE_EXPORTS})
 list(TRANSFORM page_exports PREPEND _)
@@ -57,7 +57,7 @@ add_custom_command(
           -DOPS=${CMAKE_SOURCE_DIR}/platform/web/DomOps.def -DEXPORTS=${PAGE_EXPORTS} -DRULES=${PAGE_RULES}
           -P ${CMAKE_SOURCE_DIR}/cmake/PageCodes.cmake
   DEPENDS ${PAGE_CODE_LISTS} ${TDT_NATIVE_TOOLS}/page_rules ${CMAKE_SOURCE_DIR}/cmake/PageCodes.cmake
-          ${CMAKE_SOURCE_DIR}/cmake/PageExports.cmake
+          ${CMAKE_SOURCE_DIR}/cmake/PageLists.cmake
   COMMENT "Writing the page boundary's codes, names and rules for library.js and boot.js")
 
 file(GLOB WEB_PLATFORM_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/web/*.cpp)

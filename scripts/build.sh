@@ -8,8 +8,8 @@ cd "$(dirname "$0")/.."
 jobs=$(nproc)
 what=${1:-all}
 
-# The native build always comes first: the web build runs its tools (the content packer and
-# the home pre-renderer).
+# The native build always comes first: the web build runs its tools (the page rules' writer,
+# the content packer and the home pre-renderer).
 cmake -S . -B build/native -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 if [ "$what" = all ] || [ "$what" = native ]; then
   cmake --build build/native -j "$jobs"
