@@ -29,8 +29,8 @@ target_compile_options(web_options INTERFACE ${WEB_COMPILE} -fno-exceptions)
 target_link_options(web_options INTERFACE ${WEB_LINK} -fno-exceptions)
 target_link_libraries(engine PUBLIC web_options)
 
-# The native build's tools make part of the module's library and finish the site: the page
-# rules' writer, the content packer and the home pre-renderer.
+# The native build's tools: the page rules' writer, for the page boundary's constants below,
+# and the content packer and the home pre-renderer, which finish the site.
 set(TDT_NATIVE_TOOLS "" CACHE PATH "Folder of the native build's tools (page_rules, pack_content, prerender_home)")
 if(NOT TDT_NATIVE_TOOLS)
   message(FATAL_ERROR "Set TDT_NATIVE_TOOLS to the native build's tools folder (scripts/build.sh does).")
