@@ -52,7 +52,8 @@ ModalWindow& buildPlayersMenu(SceneObject& root, SceneController& launcher, Lang
     auto& game = menu.window().addComponent<ChosenGame>();
     for (std::size_t i = 0; i < 2; ++i) {
         game.title[i] = &label(chosen, std::string(PlayersMenuNames::chosenTitle[i]), "", "chosen-title");
-        game.description[i] = &label(chosen, std::string(PlayersMenuNames::chosenDescription[i]), "", "chosen-description");
+        game.description[i] =
+            &label(chosen, std::string(PlayersMenuNames::chosenDescription[i]), "", "chosen-description");
         auto& items = i == 0 ? language.FR_Items : language.EN_Items;
         items.insert(items.end(), {&game.title[i]->object(), &game.description[i]->object()});
     }

@@ -70,7 +70,8 @@ std::string code(const std::string& script) {
 
 std::vector<std::string> names(const PageRules::Value& value) {
     if (auto* name = std::get_if<std::string_view>(&value)) return {std::string(*name)};
-    if (auto* pair = std::get_if<std::array<std::string_view, 2>>(&value)) return {std::string((*pair)[0]), std::string((*pair)[1])};
+    if (auto* pair = std::get_if<std::array<std::string_view, 2>>(&value))
+        return {std::string((*pair)[0]), std::string((*pair)[1])};
     return {};
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "../platform/headless/HeadlessApp.h"
 #include "../platform/web/PageRules.h"
@@ -31,7 +32,8 @@ TEST(PageRules, TheEarlyMenusNamesAreTheHomeScreens) {
         const ElementId window = app.view.findByName(PlayersMenuNames::window);
         ASSERT_NE(window, 0u);
         std::vector<std::string> within{std::string(PlayersMenuNames::close), std::string(PlayersMenuNames::slider)};
-        for (const auto& pair : {PlayersMenuNames::count, PlayersMenuNames::chosenTitle, PlayersMenuNames::chosenDescription})
+        for (const auto& pair :
+             {PlayersMenuNames::count, PlayersMenuNames::chosenTitle, PlayersMenuNames::chosenDescription})
             within.insert(within.end(), pair.begin(), pair.end());
         for (int n = 1; n <= PlayerRoster::maxPlayers; ++n) within.push_back(std::to_string(n));
         for (const std::string& name : within) EXPECT_TRUE(inside(app.view, app.view.findByName(name), window)) << name;
