@@ -1,23 +1,23 @@
-# Writes OUTPUT, the codes of the page boundary as library.js reads them, from the two lists
-# the C++ side is compiled from: EVENTS (engine/ViewEvents.def) and OPS (platform/web/DomOps.def).
-# OUTPUT is passed to the module's compiler as a library before library.js; it only sets
-# TDT_CODES, which library.js reads in compile-time macros ({{{ TDT_CODES.op.Create }}}), so
-# the module carries the bare numbers. A name or a code that stands twice in a list fails the
-# build.
+# Writes OUTPUT, the codes, names and rules of the page boundary as the page's scripts read
+# them, from what the C++ side is compiled from: EVENTS (engine/ViewEvents.def), OPS
+# (platform/web/DomOps.def), EXPORTS (platform/web/Exports.def) and RULES, the JSON that
+# tools/page_rules writes from platform/web/PageRules.h. OUTPUT is passed to the module's
+# compiler as a library before library.js, and tools/fill_page_constants.mjs reads it for
+# web/boot.js; it only sets TDT_CODES, TDT_EXPORTS and TDT_RULES, which both scripts read in
+# build-time macros ({{{ TDT_CODES.op.Create }}}), so the shipped scripts carry the bare values.
+# A name or a code that stands twice in a list fails the build, and so does a macro that asks
+# for a name the tables do not hold.
 cmake_policy(VERSION 3.21)
+include(${CMAKE_CURRENT_LIST_DIR}/PageLists.cmake)
 
 # Reads the entries "MACRO(Name, code...)" of a list into <out>_names and <out>_codes, and the
 # rest of each entry (after the code) into <out>_extras.
 function(read_codes file macro out)
-  file(STRINGS ${file} lines)
+  list_entries(${file} lines)
   set(names "")
   set(codes "")
   set(extras "")
   foreach(line IN LISTS lines)
-    # Every line but comments is an entry, so none escapes the JavaScript side unnoticed.
-    if(line MATCHES "^//" OR line MATCHES "^[ \t]*$")
-      continue()
-    endif()
     if(NOT line MATCHES "^${macro}\\(([A-Za-z]+), *([0-9]+)(, *([a-z]+))?\\)$")
       message(FATAL_ERROR "${file}: cannot read \"${line}\"")
     endif()
@@ -59,11 +59,38 @@ js_entries(op FALSE ops)
 js_entries(event FALSE events)
 js_entries(event TRUE event_names)
 
+read_page_exports(${EXPORTS} export_names)
+set(exports "")
+foreach(name IN LISTS export_names)
+  list(APPEND exports "${name}: '_${name}'")
+endforeach()
+list(JOIN exports ", " exports)
+
+file(READ ${RULES} rules)
+
 file(WRITE ${OUTPUT}
-"// Made by the build from engine/ViewEvents.def and platform/web/DomOps.def (cmake/PageCodes.cmake).
-globalThis.TDT_CODES = {
-  op: { ${ops} },
-  event: { ${events} },
-  eventName: { ${event_names} },
-};
+"// Made by the build from engine/ViewEvents.def, platform/web/DomOps.def, platform/web/Exports.def
+// and platform/web/PageRules.h (cmake/PageCodes.cmake).
+(function () {
+  // A table that answers only the names it holds: any other name stops the build.
+  function strict(table, from) {
+    Object.keys(table).forEach(function (name) {
+      var value = table[name];
+      if (value && typeof value === 'object' && !Array.isArray(value)) table[name] = strict(value, from + '.' + name);
+    });
+    return new Proxy(table, {
+      get: function (target, name) {
+        if (typeof name === 'string' && name !== 'toJSON' && !(name in target)) throw new Error(from + ' has no ' + name);
+        return target[name];
+      },
+    });
+  }
+  globalThis.TDT_CODES = strict({
+    op: { ${ops} },
+    event: { ${events} },
+    eventName: { ${event_names} },
+  }, 'TDT_CODES');
+  globalThis.TDT_EXPORTS = strict({ ${exports} }, 'TDT_EXPORTS');
+  globalThis.TDT_RULES = strict(${rules}, 'TDT_RULES');
+})();
 ")

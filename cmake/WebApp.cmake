@@ -29,15 +29,36 @@ target_compile_options(web_options INTERFACE ${WEB_COMPILE} -fno-exceptions)
 target_link_options(web_options INTERFACE ${WEB_LINK} -fno-exceptions)
 target_link_libraries(engine PUBLIC web_options)
 
-# The codes of the page boundary, for library.js, from the lists the C++ is compiled from.
+# The native build's tools: the page rules' writer, for the page boundary's constants below,
+# and the content packer and the home pre-renderer, which finish the site.
+set(TDT_NATIVE_TOOLS "" CACHE PATH "Folder of the native build's tools (page_rules, pack_content, prerender_home)")
+if(NOT TDT_NATIVE_TOOLS)
+  message(FATAL_ERROR "Set TDT_NATIVE_TOOLS to the native build's tools folder (scripts/build.sh does).")
+endif()
+
+# The module's functions the page calls: exported by the names of one list, which library.js
+# calls them by (PageCodes.js).
+set(PAGE_EXPORTS ${CMAKE_SOURCE_DIR}/platform/web/Exports.def)
+include(${CMAKE_SOURCE_DIR}/cmake/PageLists.cmake)
+read_page_exports(${PAGE_EXPORTS} page_exports)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PAGE_EXPORTS})
+list(TRANSFORM page_exports PREPEND _)
+list(JOIN page_exports "," page_exports)
+
+# The codes, names and rules of the page boundary, for library.js and boot.js, from the lists
+# and the C++ they are compiled from.
 set(PAGE_CODES ${CMAKE_BINARY_DIR}/PageCodes.js)
-set(PAGE_CODE_LISTS ${CMAKE_SOURCE_DIR}/engine/ViewEvents.def ${CMAKE_SOURCE_DIR}/platform/web/DomOps.def)
+set(PAGE_RULES ${CMAKE_BINARY_DIR}/page-rules.json)
+set(PAGE_CODE_LISTS ${CMAKE_SOURCE_DIR}/engine/ViewEvents.def ${CMAKE_SOURCE_DIR}/platform/web/DomOps.def ${PAGE_EXPORTS})
 add_custom_command(
   OUTPUT ${PAGE_CODES}
+  COMMAND ${TDT_NATIVE_TOOLS}/page_rules ${PAGE_RULES}
   COMMAND ${CMAKE_COMMAND} -DOUTPUT=${PAGE_CODES} -DEVENTS=${CMAKE_SOURCE_DIR}/engine/ViewEvents.def
-          -DOPS=${CMAKE_SOURCE_DIR}/platform/web/DomOps.def -P ${CMAKE_SOURCE_DIR}/cmake/PageCodes.cmake
-  DEPENDS ${PAGE_CODE_LISTS} ${CMAKE_SOURCE_DIR}/cmake/PageCodes.cmake
-  COMMENT "Writing the page boundary's codes for library.js")
+          -DOPS=${CMAKE_SOURCE_DIR}/platform/web/DomOps.def -DEXPORTS=${PAGE_EXPORTS} -DRULES=${PAGE_RULES}
+          -P ${CMAKE_SOURCE_DIR}/cmake/PageCodes.cmake
+  DEPENDS ${PAGE_CODE_LISTS} ${TDT_NATIVE_TOOLS}/page_rules ${CMAKE_SOURCE_DIR}/cmake/PageCodes.cmake
+          ${CMAKE_SOURCE_DIR}/cmake/PageLists.cmake
+  COMMENT "Writing the page boundary's codes, names and rules for library.js and boot.js")
 
 file(GLOB WEB_PLATFORM_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/web/*.cpp)
 add_executable(app ${WEB_PLATFORM_SOURCES} ${PAGE_CODES})
@@ -57,7 +78,7 @@ target_link_options(app PRIVATE
   -sDYNAMIC_EXECUTION=0
   -sALLOW_MEMORY_GROWTH=1
   -sMALLOC=emmalloc
-  -sEXPORTED_FUNCTIONS=_main,_malloc,_free
+  -sEXPORTED_FUNCTIONS=_main,${page_exports}
   -sEXPORTED_RUNTIME_METHODS=[]
   # pre.js hands the games' module's loader to the split module's placeholders (unused when
   # the build keeps one module).
@@ -98,12 +119,6 @@ if(NOT CMAKE_BUILD_TYPE STREQUAL "Debug")
     VERBATIM)
 endif()
 
-# The native build's tools finish the site: the content packer and the home pre-renderer.
-set(TDT_NATIVE_TOOLS "" CACHE PATH "Folder of the native build's tools (pack_content, prerender_home)")
-if(NOT TDT_NATIVE_TOOLS)
-  message(FATAL_ERROR "Set TDT_NATIVE_TOOLS to the native build's tools folder (scripts/build.sh does).")
-endif()
-
 # The page's own files, copied whenever one changes; the site is then finished (one style
 # sheet, the packed content, the pre-rendered home screen), and the service worker is stamped
 # with the list of files to keep offline and a version taken from their contents.
@@ -122,7 +137,9 @@ add_custom_command(
           -DPACK_CONTENT=${TDT_NATIVE_TOOLS}/pack_content -DPRERENDER_HOME=${TDT_NATIVE_TOOLS}/prerender_home
           -DCONTENT_DIR=${CMAKE_SOURCE_DIR}/content
           -P ${CMAKE_SOURCE_DIR}/cmake/FinishSite.cmake
-  # The page's own script and style sheet lose their comments and indentation.
+  # The page's own script reads the boundary's names and rules as library.js does; then it and
+  # the style sheet lose their comments and indentation.
+  COMMAND ${NODE} ${CMAKE_SOURCE_DIR}/tools/fill_page_constants.mjs ${PAGE_CODES} ${SITE_DIR}/boot.js
   COMMAND ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs ${NODE} ${CMAKE_SOURCE_DIR}/tools/trim_site.mjs
           ${SITE_DIR}/boot.js ${SITE_DIR}/app.css
   COMMAND ${CMAKE_COMMAND} -DSITE_DIR=${SITE_DIR} -DTEMPLATE=${CMAKE_SOURCE_DIR}/web/sw.js.in
@@ -135,5 +152,6 @@ add_custom_command(
           ${CMAKE_SOURCE_DIR}/cmake/FinishSite.cmake ${CMAKE_SOURCE_DIR}/cmake/StampServiceWorker.cmake
           ${CMAKE_SOURCE_DIR}/cmake/BuildId.cmake
           ${CMAKE_SOURCE_DIR}/tools/check_script_floor.mjs ${CMAKE_SOURCE_DIR}/tools/trim_site.mjs
+          ${CMAKE_SOURCE_DIR}/tools/fill_page_constants.mjs ${PAGE_CODES}
   COMMENT "Writing the site folder")
 add_custom_target(site ALL DEPENDS ${CMAKE_BINARY_DIR}/site.stamp)

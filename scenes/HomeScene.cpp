@@ -13,7 +13,9 @@
 #include "../engine/widgets/ModalWindow.h"
 #include "../engine/widgets/NotificationPopup.h"
 #include "../engine/widgets/Slider.h"
+#include "../players/PlayerRoster.h"
 #include "../players/Players.h"
+#include "../players/PlayersMenuNames.h"
 #include "../shell/ActiveConstraint.h"
 #include "../shell/AdServiceManager.h"
 #include "../shell/EventClickScript.h"
@@ -40,7 +42,7 @@ namespace {
 
 // The players menu: the count, eight name fields and the launch control.
 ModalWindow& buildPlayersMenu(SceneObject& root, SceneController& launcher, LanguageManager& language) {
-    ModalWindow& menu = window(root, language, "PlayersMenu", Text::players_title);
+    ModalWindow& menu = window(root, language, std::string(PlayersMenuNames::menu), Text::players_title);
     SceneObject& content = body(menu);
     // The menu's start step runs the first time the window is shown.
     auto& players = menu.window().addComponent<Players>();
@@ -49,19 +51,20 @@ ModalWindow& buildPlayersMenu(SceneObject& root, SceneController& launcher, Lang
     SceneObject& chosen = box(content, "chosenGame", "chosen-game");
     auto& game = menu.window().addComponent<ChosenGame>();
     for (std::size_t i = 0; i < 2; ++i) {
-        const std::string suffix = i == 0 ? "FR" : "EN";
-        game.title[i] = &label(chosen, "chosenTitle" + suffix, "", "chosen-title");
-        game.description[i] = &label(chosen, "chosenDescription" + suffix, "", "chosen-description");
+        game.title[i] = &label(chosen, std::string(PlayersMenuNames::chosenTitle[i]), "", "chosen-title");
+        game.description[i] =
+            &label(chosen, std::string(PlayersMenuNames::chosenDescription[i]), "", "chosen-description");
         auto& items = i == 0 ? language.FR_Items : language.EN_Items;
         items.insert(items.end(), {&game.title[i]->object(), &game.description[i]->object()});
     }
 
     SceneObject& count = box(content, "count", "count-row");
-    players.textJoueurs = &label(count, "textJoueurs", "", "count-label");
-    players.textPlayers = &label(count, "textPlayers", "", "count-label");
+    players.textJoueurs = &label(count, std::string(PlayersMenuNames::count[0]), "", "count-label");
+    players.textPlayers = &label(count, std::string(PlayersMenuNames::count[1]), "", "count-label");
     language.FR_Items.push_back(&players.textJoueurs->object());
     language.EN_Items.push_back(&players.textPlayers->object());
-    auto& slider = box(count, "slider", "count-slider").addComponent<Slider>(2.0f, 8.0f, true);
+    auto& slider = box(count, std::string(PlayersMenuNames::slider), "count-slider")
+                        .addComponent<Slider>(PlayerRoster::minPlayers, PlayerRoster::maxPlayers, true);
     slider.onValueChanged([&players](Slider& changed) { players.GetNumber(changed); });
     accessibleName(slider, language, Text::players_count_name);
     players.slider = &slider;
@@ -129,7 +132,7 @@ void buildTiles(SceneObject& root, SceneObject& controller, SceneController& lau
     SceneObject& tiles = box(root, "tiles", "tile-grid");
     for (const GameEntry& game : gameRegistry()) {
         const std::string number = std::to_string(game.number);
-        Button& tile = button(tiles, "ChooseGame" + number, "tile", {});
+        Button& tile = button(tiles, std::string(PlayersMenuNames::tilePrefix) + number, "tile", {});
         tile.object().addClass("tile-game" + number);
         launcher.tiles.push_back({game.scene, &tile.object()});
         Image& picture = box(tile.object(), "picture" + number, "tile-picture").addComponent<Image>(game.picture());

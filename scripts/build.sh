@@ -8,13 +8,13 @@ cd "$(dirname "$0")/.."
 jobs=$(nproc)
 what=${1:-all}
 
-# The native build always comes first: the web build runs its tools (the content packer and
-# the home pre-renderer).
+# The native build always comes first: the web build runs its tools (the page rules' writer,
+# the content packer and the home pre-renderer).
 cmake -S . -B build/native -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 if [ "$what" = all ] || [ "$what" = native ]; then
   cmake --build build/native -j "$jobs"
 else
-  cmake --build build/native -j "$jobs" --target make_texts pack_content prerender_home
+  cmake --build build/native -j "$jobs" --target make_texts pack_content prerender_home page_rules
 fi
 tools="$PWD/build/native/tools"
 # Debian's emscripten runs its optimiser under node with Debian's own modules.

@@ -11,13 +11,39 @@
 // Taps made before the module is up are held and replayed once it has taken the screen over. A
 // tap on a game's tile also opens the players menu at once, filled from the stored preferences
 // as the module fills it, and the module carries on from that menu.
+//
+// What this script shares with the module (the store's keys and how a stored value reads, the
+// player count's bounds, the install ways, the players menu's names) the build writes in from
+// the module's own code, where a macro names the rule (TDT_RULES, platform/web/PageRules.h), as
+// in library.js.
 var tdtPage = (function () {
-  var english = false;
-  try {
-    english = localStorage.getItem('tdt:Language') === 'i:1';
-  } catch (error) {
-    // Storage refused: French, as for a first visit.
+  // ---- Stored preferences, read with the module's rules (see the README's "Saved state"):
+  // a value missing, of another type or malformed reads as its type's zero.
+  function stored(key) {
+    try {
+      return localStorage.getItem('{{{ TDT_RULES.store.prefix }}}' + key);
+    } catch (error) {
+      return null; // storage refused: as for a first visit
+    }
   }
+  // What follows the type's tag, or null for a value missing or of another type.
+  function tagged(value, tag) {
+    return value !== null && value.slice(0, tag.length) === tag ? value.slice(tag.length) : null;
+  }
+  function storedInt(key) {
+    var value = tagged(stored(key), '{{{ TDT_RULES.store.intTag }}}');
+    if (value === null || !/^-?[0-9]+$/.test(value)) return 0;
+    var number = Number(value);
+    return number < {{{ TDT_RULES.store.intMin }}} || number > {{{ TDT_RULES.store.intMax }}} ? 0 : number;
+  }
+  function storedString(key) {
+    var value = tagged(stored(key), '{{{ TDT_RULES.store.stringTag }}}');
+    if (value === null) return '';
+    return typeof value.toWellFormed === 'function' ? value.toWellFormed() : value;
+  }
+
+  var english = storedInt('{{{ TDT_RULES.keys.language }}}') === {{{ TDT_RULES.language.english }}};
+  var englishPrefix = 'data-en-';
 
   function turnEnglish(root) {
     root.querySelectorAll('[data-tdt]').forEach(function (element) {
@@ -25,7 +51,7 @@ var tdtPage = (function () {
         var name = attribute.name;
         if (name === 'data-en') element.textContent = attribute.value;
         else if (name === 'data-en-shown') element.hidden = false;
-        else if (name.indexOf('data-en-') === 0) element.setAttribute(name.slice(8), attribute.value);
+        else if (name.indexOf(englishPrefix) === 0) element.setAttribute(name.slice(englishPrefix.length), attribute.value);
       });
     });
   }
@@ -70,28 +96,6 @@ var tdtPage = (function () {
     document.documentElement.lang = 'en';
   }
 
-  // ---- Stored preferences, read with the module's rules (see the README's "Saved state"):
-  // a value missing, of another type or malformed reads as its type's zero.
-  function stored(key) {
-    try {
-      return localStorage.getItem('tdt:' + key);
-    } catch (error) {
-      return null;
-    }
-  }
-  function storedInt(key) {
-    var value = stored(key);
-    if (value === null || !/^i:-?[0-9]+$/.test(value)) return 0;
-    var number = Number(value.slice(2));
-    return number < -2147483648 || number > 2147483647 ? 0 : number;
-  }
-  function storedString(key) {
-    var value = stored(key);
-    if (value === null || value.indexOf('s:') !== 0) return '';
-    value = value.slice(2);
-    return typeof value.toWellFormed === 'function' ? value.toWellFormed() : value;
-  }
-
   // ---- The module, fetched from here so that every engine fetches it once (a preload is not
   // reused by every engine's loader), and as early as the page allows.
   var module = null;
@@ -112,14 +116,14 @@ var tdtPage = (function () {
     installPrompt = null;
   });
 
-  // 0: no way from here (installed already, or no prompt), 1: the browser's prompt, 2: by hand
-  // from the share sheet, on an iPhone's or iPad's Safari, which has no prompt.
+  // No way from here (installed already, or no prompt), the browser's prompt, or by hand from
+  // the share sheet, on an iPhone's or iPad's Safari, which has no prompt.
   function installWay() {
     var installed = navigator.standalone === true || (!!window.matchMedia && matchMedia('(display-mode: standalone)').matches);
-    if (installed) return 0;
-    if (installPrompt) return 1;
+    if (installed) return {{{ TDT_RULES.install.none }}};
+    if (installPrompt) return {{{ TDT_RULES.install.prompt }}};
     var apple = /iPhone|iPad|iPod/.test(navigator.userAgent) || (navigator.platform === 'MacIntel' && navigator.maxTouchPoints > 1);
-    return apple && 'standalone' in navigator ? 2 : 0;
+    return apple && 'standalone' in navigator ? {{{ TDT_RULES.install.byHand }}} : {{{ TDT_RULES.install.none }}};
   }
 
   function promptInstall() {
@@ -197,6 +201,15 @@ var tdtPage = (function () {
   var touched = []; // the elements the early menu changed
   var edited = []; // its fields and slider the players changed
   var menu = null; // { window, tap (its tile tap's place in held), opener }
+  var fewest = {{{ TDT_RULES.players.min }}};
+  var most = {{{ TDT_RULES.players.max }}};
+  var countLabels = {{{ JSON.stringify(TDT_RULES.menu.count) }}}; // French, English
+  var chosenTitles = {{{ JSON.stringify(TDT_RULES.menu.chosenTitle) }}};
+  var chosenDescriptions = {{{ JSON.stringify(TDT_RULES.menu.chosenDescription) }}};
+
+  function clampCount(count) {
+    return Math.min(most, Math.max(fewest, count));
+  }
 
   function named(within, name) {
     return within.querySelector('[data-name="' + name + '"]');
@@ -212,10 +225,11 @@ var tdtPage = (function () {
 
   function showCount(window, count) {
     var patterns = texts();
-    [named(window, 'textJoueurs'), named(window, 'textPlayers')].forEach(function (label, language) {
+    countLabels.forEach(function (name, language) {
+      var label = named(window, name);
       if (label && patterns) label.textContent = patterns.playersCount[language].split('{n}').join(String(count));
     });
-    for (var n = 1; n <= 8; n++) {
+    for (var n = 1; n <= most; n++) {
       var field = named(window, String(n));
       if (field) field.hidden = n > count;
     }
@@ -224,11 +238,12 @@ var tdtPage = (function () {
   // The chosen game's title and description, in both languages, as the module's menu shows them.
   function showGame(window, tile) {
     var patterns = texts();
-    var game = patterns && patterns.games && patterns.games[tile.getAttribute('data-name').replace('ChooseGame', '')];
+    var number = tile.getAttribute('data-name').slice('{{{ TDT_RULES.menu.tilePrefix }}}'.length);
+    var game = patterns && patterns.games && patterns.games[number];
     if (!game) return;
-    ['FR', 'EN'].forEach(function (language, i) {
-      var title = named(window, 'chosenTitle' + language);
-      var description = named(window, 'chosenDescription' + language);
+    chosenTitles.forEach(function (titleName, i) {
+      var title = named(window, titleName);
+      var description = named(window, chosenDescriptions[i]);
       if (title) title.textContent = game.title[i];
       if (description) description.textContent = game.description[i];
       touched.push(title, description);
@@ -236,30 +251,30 @@ var tdtPage = (function () {
   }
 
   function openMenu(tile) {
-    var window = named(document, 'PlayersMenuWindow');
+    var window = named(document, '{{{ TDT_RULES.menu.window }}}');
     if (!window) {
       templates().forEach(function (template) {
-        if (named(template.content, 'PlayersMenuWindow')) place(template);
+        if (named(template.content, '{{{ TDT_RULES.menu.window }}}')) place(template);
       });
-      window = named(document, 'PlayersMenuWindow');
+      window = named(document, '{{{ TDT_RULES.menu.window }}}');
     }
-    var slider = window && named(window, 'slider');
+    var slider = window && named(window, '{{{ TDT_RULES.menu.slider }}}');
     if (!slider) return false;
-    var count = Math.min(8, Math.max(2, storedInt('NumberOfPlayers')));
+    var count = clampCount(storedInt('{{{ TDT_RULES.keys.numberOfPlayers }}}'));
     slider.value = String(count);
     slider.setAttribute('aria-valuenow', String(count));
-    touched = [window, slider, named(window, 'textJoueurs'), named(window, 'textPlayers')];
-    for (var n = 1; n <= 8; n++) {
+    touched = [window, slider].concat(countLabels.map(function (name) { return named(window, name); }));
+    for (var n = 1; n <= most; n++) {
       var field = named(window, String(n));
       if (!field) continue;
-      field.value = storedString('Player' + n);
+      field.value = storedString('{{{ TDT_RULES.keys.playerPrefix }}}' + n);
       touched.push(field);
     }
     showCount(window, count);
     showGame(window, tile);
     window.hidden = false;
     menu = { window: window, tap: held.length, opener: tile };
-    var close = named(window, 'PlayersMenuClose');
+    var close = named(window, '{{{ TDT_RULES.menu.close }}}');
     if (close) close.focus({ preventScroll: true });
     return true;
   }
@@ -276,7 +291,7 @@ var tdtPage = (function () {
   function tapped(event) {
     var target = event.target && event.target.closest ? event.target.closest('[data-tdt]') : null;
     if (!target) return;
-    if (menu && target.closest('[data-name="PlayersMenuClose"]')) {
+    if (menu && target.closest('[data-name="{{{ TDT_RULES.menu.close }}}"]')) {
       closeMenu();
       return;
     }
@@ -289,8 +304,8 @@ var tdtPage = (function () {
     var target = event.target;
     if (!menu || !target || !menu.window.contains(target) || !/^INPUT$/.test(target.tagName)) return;
     if (edited.indexOf(target) === -1) edited.push(target);
-    if (target.getAttribute('data-name') === 'slider') {
-      var count = Math.min(8, Math.max(2, Math.trunc(Number(target.value)) || 2));
+    if (target.getAttribute('data-name') === '{{{ TDT_RULES.menu.slider }}}') {
+      var count = clampCount(Math.trunc(Number(target.value)) || fewest);
       target.setAttribute('aria-valuenow', String(count));
       showCount(menu.window, count);
     }

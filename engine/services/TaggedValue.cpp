@@ -7,16 +7,16 @@
 
 namespace TaggedValue {
 
-std::string ofInt(int value) { return "i:" + std::to_string(value); }
+std::string ofInt(int value) { return std::string(intTag) + std::to_string(value); }
 
 // Nine significant digits read back as the same float.
-std::string ofFloat(float value) { return "f:" + DecimalText::general(value, 9); }
+std::string ofFloat(float value) { return std::string(floatTag) + DecimalText::general(value, 9); }
 
-std::string ofString(std::string_view value) { return "s:" + std::string(value); }
+std::string ofString(std::string_view value) { return std::string(stringTag) + std::string(value); }
 
-static std::optional<std::string> payload(std::string_view text, char tag) {
-    if (text.size() < 2 || text[0] != tag || text[1] != ':') return std::nullopt;
-    return std::string(text.substr(2));
+static std::optional<std::string> payload(std::string_view text, std::string_view tag) {
+    if (text.substr(0, tag.size()) != tag) return std::nullopt;
+    return std::string(text.substr(tag.size()));
 }
 
 namespace {
@@ -58,7 +58,7 @@ bool isDecimalNumber(std::string_view text) {
 }  // namespace
 
 std::optional<int> toInt(std::string_view text) {
-    auto value = payload(text, 'i');
+    auto value = payload(text, intTag);
     if (!value || !isDecimalInteger(*value)) return std::nullopt;
     std::string_view digits = *value;
     const bool negative = digits.front() == '-';
@@ -74,13 +74,13 @@ std::optional<int> toInt(std::string_view text) {
 }
 
 std::optional<float> toFloat(std::string_view text) {
-    auto value = payload(text, 'f');
+    auto value = payload(text, floatTag);
     if (!value || !isDecimalNumber(*value)) return std::nullopt;
     const float number = DecimalText::read(*value).value;
     if (!std::isfinite(number)) return std::nullopt;
     return number;
 }
 
-std::optional<std::string> toString(std::string_view text) { return payload(text, 's'); }
+std::optional<std::string> toString(std::string_view text) { return payload(text, stringTag); }
 
 }  // namespace TaggedValue

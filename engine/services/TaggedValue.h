@@ -6,6 +6,12 @@
 // How a preference value is written as text: a one-letter type tag, a colon, then the value
 // ("i:3", "f:42.5", "s:Alice"). Both stores use it; the web store keeps it in localStorage.
 namespace TaggedValue {
+// The tag that starts each type's text. The page reads stored values before the module is up
+// with these (the web build writes them into web/boot.js).
+inline constexpr std::string_view intTag = "i:";
+inline constexpr std::string_view floatTag = "f:";
+inline constexpr std::string_view stringTag = "s:";
+
 // Text for an integer.
 std::string ofInt(int value);
 // Text for a float.

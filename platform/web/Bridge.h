@@ -29,7 +29,8 @@ void tdt_keep_screen_on(int on);
 int tdt_update_waiting();
 // Lets the waiting version take over; the page reloads once it has.
 void tdt_take_update();
-// 0: no way to install from here, 1: the browser's prompt, 2: by hand from the share sheet.
+// The way to install from here, as the code of a Device::Install (none, the browser's prompt, by
+// hand from the share sheet).
 int tdt_install_way();
 void tdt_prompt_install();
 // Sets the page's language (the lang of <html>).

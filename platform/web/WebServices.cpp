@@ -32,12 +32,12 @@ bool WebDevice::newVersionWaiting() { return tdt_update_waiting() == 1; }
 
 void WebDevice::installNewVersion() { tdt_take_update(); }
 
+// The page answers with the way's code (boot.js writes them from Device::Install).
 Device::Install WebDevice::installWay() {
-    switch (tdt_install_way()) {
-        case 1: return Install::prompt;
-        case 2: return Install::byHand;
-        default: return Install::none;
-    }
+    const int way = tdt_install_way();
+    for (Install known : {Install::prompt, Install::byHand})
+        if (way == static_cast<int>(known)) return known;
+    return Install::none;
 }
 
 void WebDevice::promptInstall() { tdt_prompt_install(); }

@@ -59,9 +59,9 @@ mergeInto(LibraryManager.library, {
     // receives its address and byte length.
     withString: function (text, use) {
       var bytes = TDT.encode(text);
-      var pointer = _malloc(bytes.length + 1);
+      var pointer = {{{ TDT_EXPORTS.malloc }}}(bytes.length + 1);
       HEAPU8.set(bytes, pointer);
-      try { return use(pointer, bytes.length); } finally { _free(pointer); }
+      try { return use(pointer, bytes.length); } finally { {{{ TDT_EXPORTS.free }}}(pointer); }
     },
 
     // Calls into the module. If it aborts all the same, the page says so and offers a reload
@@ -83,12 +83,12 @@ mergeInto(LibraryManager.library, {
       // Until the take-over is done, the page (boot.js) holds the taps and they are replayed in order.
       if (!TDT.started) return;
       TDT.call(function () {
-        TDT.withString(value, function (pointer, size) { _tdt_event(id, type, pointer, size, TDT.replaying ? 1 : 0); });
+        TDT.withString(value, function (pointer, size) { {{{ TDT_EXPORTS.tdt_event }}}(id, type, pointer, size, TDT.replaying ? 1 : 0); });
       });
     },
 
     back: function (fromHistory) {
-      TDT.call(function () { _tdt_back(fromHistory); });
+      TDT.call(function () { {{{ TDT_EXPORTS.tdt_back }}}(fromHistory); });
     },
 
     // Keeps or drops the history entry that brings the phone's back button to the app. A drop
@@ -419,12 +419,12 @@ mergeInto(LibraryManager.library, {
     },
 
     // Start-up's steps are timed on the page's performance timeline, where the benchmark reads
-    // them: a measure 'tdt:<step>' each, and the marks 'tdt:instantiated' (pre.js) and
-    // 'tdt:took-over'. Each costs a few microseconds.
+    // them: a measure each, named for its step ('tdt:home-built'), and the marks
+    // 'tdt:instantiated' (pre.js) and 'tdt:took-over'. Each costs a few microseconds.
     timed: function (step, run) {
       var start = performance.now();
       var result = run();
-      performance.measure('tdt:' + step, { start: start });
+      performance.measure(step, { start: start });
       return result;
     },
 
@@ -436,19 +436,19 @@ mergeInto(LibraryManager.library, {
     open: function () {
       var changes = 0;
       TDT.inTasks([
-        function () { TDT.timed('home-built', function () { TDT.call(function () { _tdt_open(); }); }); },
-        function () { TDT.timed('home-started', function () { TDT.call(function () { _tdt_start_scene(); }); }); },
+        function () { TDT.timed('tdt:home-built', function () { TDT.call(function () { {{{ TDT_EXPORTS.tdt_open }}}(); }); }); },
+        function () { TDT.timed('tdt:home-started', function () { TDT.call(function () { {{{ TDT_EXPORTS.tdt_start_scene }}}(); }); }); },
         function () {
-          TDT.timed('first-frame', function () { changes = TDT.call(function () { return _tdt_frame(performance.now()); }); });
+          TDT.timed('tdt:first-frame', function () { changes = TDT.call(function () { return {{{ TDT_EXPORTS.tdt_frame }}}(performance.now()); }); });
         },
         function () {
           // The changes stay in the module's memory until the next frame.
-          TDT.timed('frame-applied', function () {
+          TDT.timed('tdt:frame-applied', function () {
             TDT.call(function () {
               var early = TDT.fromPage ? tdtPage.peek() : { touched: [], window: null };
               TDT.early = new Set(early.touched);
               if (early.window) TDT.openWindows = [early.window];
-              var length = _tdt_frame_size();
+              var length = {{{ TDT_EXPORTS.tdt_frame_size }}}();
               if (length > 0) TDT.apply(changes, length);
             });
           });
@@ -456,7 +456,7 @@ mergeInto(LibraryManager.library, {
         },
         function () {
           TDT.started = true;
-          TDT.timed('take-over', TDT.tookOver);
+          TDT.timed('tdt:take-over', TDT.tookOver);
           performance.mark('tdt:took-over');
           requestAnimationFrame(TDT.frame);
           TDT.whenIdle(TDTSound.prepare);
@@ -466,8 +466,8 @@ mergeInto(LibraryManager.library, {
 
     frame: function (now) {
       TDT.call(function () {
-        var pointer = _tdt_frame(now);
-        var length = _tdt_frame_size();
+        var pointer = {{{ TDT_EXPORTS.tdt_frame }}}(now);
+        var length = {{{ TDT_EXPORTS.tdt_frame_size }}}();
         if (length > 0) TDT.apply(pointer, length);
       });
       if (TDT.shownChanged || TDT.focusAsked) {
@@ -558,7 +558,7 @@ mergeInto(LibraryManager.library, {
     TDT.ids = new WeakMap();
     TDT.audio = new Map();
     TDT.elements.set(0, document.getElementById('app'));
-    TDT.timed('page-claimed', TDT.takeOver);
+    TDT.timed('tdt:page-claimed', TDT.takeOver);
     document.addEventListener('keydown', function (event) {
       if (event.key === 'Escape') TDT.back(0);
       TDT.trapTab(event);
@@ -573,13 +573,13 @@ mergeInto(LibraryManager.library, {
   tdt_storage_get: function (key, keySize, size) {
     var value;
     try {
-      value = window.localStorage.getItem('tdt:' + TDT.read(key, keySize));
+      value = window.localStorage.getItem('{{{ TDT_RULES.store.prefix }}}' + TDT.read(key, keySize));
     } catch (error) {
       return 0;
     }
     if (value === null) return 0;
     var bytes = TDT.encode(value);
-    var pointer = _malloc(bytes.length + 1);
+    var pointer = {{{ TDT_EXPORTS.malloc }}}(bytes.length + 1);
     HEAPU8.set(bytes, pointer);
     HEAPU32[size >> 2] = bytes.length;
     return pointer;
@@ -588,7 +588,7 @@ mergeInto(LibraryManager.library, {
   tdt_storage_set__deps: ['$TDT'],
   tdt_storage_set: function (key, keySize, value, valueSize) {
     try {
-      window.localStorage.setItem('tdt:' + TDT.read(key, keySize), TDT.read(value, valueSize));
+      window.localStorage.setItem('{{{ TDT_RULES.store.prefix }}}' + TDT.read(key, keySize), TDT.read(value, valueSize));
       return 1;
     } catch (error) {
       return 0;
@@ -674,7 +674,7 @@ mergeInto(LibraryManager.library, {
   },
 
   tdt_install_way: function () {
-    return typeof tdtPage === 'object' ? tdtPage.installWay() : 0;
+    return typeof tdtPage === 'object' ? tdtPage.installWay() : {{{ TDT_RULES.install.none }}};
   },
 
   tdt_prompt_install: function () {
@@ -775,7 +775,7 @@ mergeInto(LibraryManager.library, {
         missing = !response.ok;
         if (missing) throw new Error(String(response.status));
         var total = Number(response.headers.get('Content-Length')) || 0;
-        TDT.call(function () { _tdt_fetch_progress(request, 0, total); });
+        TDT.call(function () { {{{ TDT_EXPORTS.tdt_fetch_progress }}}(request, 0, total); });
         var reader = response.body.getReader();
         var chunks = [];
         var loaded = 0;
@@ -784,26 +784,26 @@ mergeInto(LibraryManager.library, {
           if (part.done) break;
           chunks.push(part.value);
           loaded += part.value.length;
-          TDT.call(function () { _tdt_fetch_progress(request, loaded, total); });
+          TDT.call(function () { {{{ TDT_EXPORTS.tdt_fetch_progress }}}(request, loaded, total); });
         }
       } catch (error) {
         // Answered without the file (missing from the site), or no answer at all (offline, a
         // cut connection), which the launch offers to try again.
         await games;
-        TDT.call(function () { _tdt_fetch_done(request, missing ? 0 : -1, 0, 0); });
+        TDT.call(function () { {{{ TDT_EXPORTS.tdt_fetch_done }}}(request, missing ? 0 : -1, 0, 0); });
         return;
       }
       await games;
       // A game's files are no use without the games' code: they count as not downloaded.
       if (TDTGames.split && !TDTGames.placed) {
-        TDT.call(function () { _tdt_fetch_done(request, -1, 0, 0); });
+        TDT.call(function () { {{{ TDT_EXPORTS.tdt_fetch_done }}}(request, -1, 0, 0); });
         return;
       }
       TDT.call(function () {
-        var body = _malloc(loaded + 1);
+        var body = {{{ TDT_EXPORTS.malloc }}}(loaded + 1);
         var offset = body;
         for (var i = 0; i < chunks.length; i++) { HEAPU8.set(chunks[i], offset); offset += chunks[i].length; }
-        try { _tdt_fetch_done(request, 1, body, loaded); } finally { _free(body); }
+        try { {{{ TDT_EXPORTS.tdt_fetch_done }}}(request, 1, body, loaded); } finally { {{{ TDT_EXPORTS.free }}}(body); }
       });
     }, 0);
   },
@@ -836,7 +836,7 @@ mergeInto(LibraryManager.library, {
       }
       for (var parameter in TDTSound.gains) TDTSound.gainNode(parameter);
       if (TDTSound.context.state !== 'running') TDTSound.listen();
-      TDT.call(function () { _tdt_audio_ready(); });
+      TDT.call(function () { {{{ TDT_EXPORTS.tdt_audio_ready }}}(); });
       TDTSound.makeClips();
     },
 
@@ -848,7 +848,7 @@ mergeInto(LibraryManager.library, {
       var some = function (deadline) {
         var more;
         do {
-          more = TDT.call(function () { return _tdt_audio_make(); }) === 1;
+          more = TDT.call(function () { return {{{ TDT_EXPORTS.tdt_audio_make }}}(); }) === 1;
         } while (more && deadline.timeRemaining() > 4);
         if (more) TDT.whenIdle(some);
         else TDTSound.making = false;

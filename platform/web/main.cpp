@@ -1,7 +1,5 @@
 // The app in the browser: the services, the engine and the few functions the page calls.
 // This file and library.js are the binding block between C++ and the page.
-#include <emscripten/emscripten.h>
-
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -41,10 +39,12 @@ constexpr int maxStepsPerCall = 4;
 
 }  // namespace
 
+// The functions the page calls. Each is exported by its name in Exports.def, which library.js
+// calls them by; one renamed here and not there fails the link.
 extern "C" {
 
 // Steps the frames due at this time and returns the encoded page changes.
-EMSCRIPTEN_KEEPALIVE const std::uint8_t* tdt_frame(double nowMs) {
+const std::uint8_t* tdt_frame(double nowMs) {
     app->view.clear();
     int steps = 1;
     if (app->lastFrameMs >= 0) {
@@ -64,40 +64,40 @@ EMSCRIPTEN_KEEPALIVE const std::uint8_t* tdt_frame(double nowMs) {
 }
 
 // Size in bytes of the changes returned by the last tdt_frame.
-EMSCRIPTEN_KEEPALIVE std::uint32_t tdt_frame_size() { return static_cast<std::uint32_t>(app->view.buffer().size()); }
+std::uint32_t tdt_frame_size() { return static_cast<std::uint32_t>(app->view.buffer().size()); }
 
 // Queues a page event for the next frame; its value is size bytes of UTF-8 at value; held says
 // the page held it while the module started.
-EMSCRIPTEN_KEEPALIVE void tdt_event(std::uint32_t element, int type, const char* value, std::uint32_t size, int held) {
+void tdt_event(std::uint32_t element, int type, const char* value, std::uint32_t size, int held) {
     app->engine.post({element, static_cast<EventType>(type), value ? std::string(value, size) : std::string(), held != 0});
 }
 
 // Queues a press of the back key: Escape, or the phone's back button, which popped the app's
 // history entry.
-EMSCRIPTEN_KEEPALIVE void tdt_back(int fromHistory) {
+void tdt_back(int fromHistory) {
     if (fromHistory) app->backKeyTrap.entryUsed();
     app->engine.pressBackKey();
 }
 
 // Builds the home screen, then runs its start steps: the page calls each in a task of its own
 // after main, so that none runs long. The first frame draws what the start steps left.
-EMSCRIPTEN_KEEPALIVE void tdt_open() { app->engine.open("Home"); }
-EMSCRIPTEN_KEEPALIVE void tdt_start_scene() { app->engine.world().runPendingStarts(); }
+void tdt_open() { app->engine.open("Home"); }
+void tdt_start_scene() { app->engine.world().runPendingStarts(); }
 
 // The page has its audio context: the clips can be made from now on.
-EMSCRIPTEN_KEEPALIVE void tdt_audio_ready() { app->audio.contextReady(); }
+void tdt_audio_ready() { app->audio.contextReady(); }
 
 // Makes the next stretch of the clips not yet whole, an eighth of a second of sound (about a
 // millisecond of work on a slow phone); the page calls it in its idle moments. 1 while some clip
 // is still not whole.
-EMSCRIPTEN_KEEPALIVE int tdt_audio_make() { return app->audio.makeSome(SoundClips::sampleRate / 8) ? 1 : 0; }
+int tdt_audio_make() { return app->audio.makeSome(SoundClips::sampleRate / 8) ? 1 : 0; }
 
 // Fetch progress and completion.
-EMSCRIPTEN_KEEPALIVE void tdt_fetch_progress(int request, double loaded, double total) {
+void tdt_fetch_progress(int request, double loaded, double total) {
     app->fetcher.progress(request, loaded, total);
 }
 // outcome: 1 the file arrived, 0 it was answered without it, -1 no answer came.
-EMSCRIPTEN_KEEPALIVE void tdt_fetch_done(int request, int outcome, const char* body, std::uint32_t size) {
+void tdt_fetch_done(int request, int outcome, const char* body, std::uint32_t size) {
     app->fetcher.finish(request, outcome > 0, outcome < 0, body, size);
 }
 }

@@ -194,33 +194,45 @@ test('Closing the players menu before the module is up leaves the home screen as
   ),
 );
 
-test('With English stored, the first painted frame is in English', HANG_GUARD, () =>
-  withPhone(
-    'startup-english',
-    async ({ page, app, watch }) => {
-      await page.addInitScript(() => localStorage.setItem('tdt:Language', 'i:1'));
-      const release = await holdModule(page);
-      await page.goto(app.url, { waitUntil: 'domcontentloaded' });
-      // Nothing of the module has run: this is the page as it first paints.
-      await waitShown(page, 'title5EN');
-      await waitNoneShown(page, 'title5FR');
-      await waitShown(page, 'introEN');
-      assert.ok((await page.locator('[data-tdt]').count()) > 0, 'the module has not taken over yet');
-      // The parts put in place after the first paint come in English too.
-      await page.waitForFunction(() => !document.querySelector('#app template'));
-      await waitShown(page, 'title14EN');
-      await waitNoneShown(page, 'title14FR');
-      await screenshot(page, 'startup-english-before-module');
-      release();
-      await moduleUp(page);
-      await waitVisible(page, 'title5EN');
-      await waitHidden(page, 'title5FR');
-      assert.equal(await page.locator('[data-name="title5EN"]').count(), 1, 'one copy of the screen is left');
-      watch.assertClean();
-    },
-    NO_WORKER,
-  ),
-);
+// The stored language and whether the store reads it as English (a leading zero is still the
+// number; a damaged value reads as French, the default).
+const STORED_LANGUAGES = [
+  { stored: 'i:1', english: true },
+  { stored: 'i:01', english: true },
+  { stored: 'i:1 ', english: false },
+  { stored: 's:1', english: false },
+];
+
+test('The first painted frame is in the stored language, read as the module reads it', HANG_GUARD, async () => {
+  for (const language of STORED_LANGUAGES) {
+    const [on, off] = language.english ? ['EN', 'FR'] : ['FR', 'EN'];
+    await withPhone(
+      `startup-language-${language.stored.replace(/[^a-z0-9]/g, '')}-${on}`,
+      async ({ page, app, watch }) => {
+        await page.addInitScript((stored) => localStorage.setItem('tdt:Language', stored), language.stored);
+        const release = await holdModule(page);
+        await page.goto(app.url, { waitUntil: 'domcontentloaded' });
+        // Nothing of the module has run: this is the page as it first paints.
+        await waitShown(page, `title5${on}`);
+        await waitNoneShown(page, `title5${off}`);
+        await waitShown(page, `intro${on}`);
+        assert.ok((await page.locator('[data-tdt]').count()) > 0, 'the module has not taken over yet');
+        // The parts put in place after the first paint come in that language too.
+        await page.waitForFunction(() => !document.querySelector('#app template'));
+        await waitShown(page, `title14${on}`);
+        await waitNoneShown(page, `title14${off}`);
+        if (language.stored === 'i:1') await screenshot(page, 'startup-english-before-module');
+        release();
+        await moduleUp(page);
+        await waitVisible(page, `title5${on}`);
+        await waitHidden(page, `title5${off}`);
+        assert.equal(await page.locator(`[data-name="title5${on}"]`).count(), 1, 'one copy of the screen is left');
+        watch.assertClean();
+      },
+      NO_WORKER,
+    );
+  }
+});
 
 // Changes the module's first frame made to the page, as "name: what", leaving out the styles and
 // form values the page does not carry and the page's own marks it drops (data-tdt, data-en*).
