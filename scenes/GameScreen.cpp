@@ -49,11 +49,12 @@ void GameScreen::onPoint(Callback<void(int)> addPoint) const {
 }
 
 void GamesModule::SceneBuilder::operator()(SceneObject& root) const {
-    // The game's own texts came with its files (in the native build they are compiled in, and
-    // the file never comes); a damaged file leaves them empty, and the game opens all the same.
+    // The game's own texts came with its files (the native build compiles them in, and its file
+    // brings none). A file missing or damaged leaves them empty, and the game opens all the same.
     const EngineContext& context = root.world().context();
-    if (const std::string* texts = context.scenes.file(GameTextsFile::path(entry->number)))
-        if (!Texts::land(*texts)) context.services.log.write("The texts of game " + std::to_string(entry->number) + " are damaged");
+    const std::string* texts = context.scenes.file(GameTextsFile::path(entry->number));
+    if (!texts || !Texts::land(*texts))
+        context.services.log.write("The texts of game " + std::to_string(entry->number) + " could not be read");
     const GameScreen screen = buildGameScreen(root, *entry);
     if (entry->game->build) entry->game->build(screen);
 }

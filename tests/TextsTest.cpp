@@ -141,6 +141,6 @@ TEST(GameTexts, EachGamesSceneFetchesItsTextsFileAndOpensAllTheSameWhenItIsDamag
     ASSERT_EQ(app.scene(), "Game5");
     EXPECT_NE(std::find(app.fetcher.requested.begin(), app.fetcher.requested.end(), "texts/game5.txt"),
               app.fetcher.requested.end());
-    EXPECT_NE(std::find(app.log.lines.begin(), app.log.lines.end(), "The texts of game 5 are damaged"), app.log.lines.end());
+    EXPECT_NE(std::find(app.log.lines.begin(), app.log.lines.end(), "The texts of game 5 could not be read"), app.log.lines.end());
     EXPECT_TRUE(app.shown("NextPlayer"));
 }

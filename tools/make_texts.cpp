@@ -7,8 +7,8 @@
 //     writes OUTPUT_DIR/texts/TextKeys.h and TextTables.cpp; SPELLING_DIR holds the project's
 //     word lists, fr.txt and en.txt (content/spelling). With GAME_TEXTS_DIR (the web build),
 //     each game's own texts, both languages, go into GAME_TEXTS_DIR/texts/gameN.txt, as the
-//     site holds them, instead of the tables, which keep them empty: a text gameN_... is game N's own, but for the title, line
-//     and description its home tile shows.
+//     site holds them, instead of the tables, which keep them empty: a text gameN_... is game
+//     N's own, but for the title, line and description its home tile shows.
 //
 // A table: "[key]" on a line of its own, then the text up to the next key (blank lines inside a
 // text are kept, those before the next key dropped). A line starting with "#" is a comment.

@@ -111,7 +111,7 @@ test("A game's texts that never arrive stop its download, and the retry opens it
 test("A game's texts that arrive damaged leave the game playable and the app sound", HANG_GUARD, () =>
   withPhone('game-texts-damaged', async ({ page, app, watch }) => {
     const damageLogged = page.waitForEvent('console', {
-      predicate: (message) => message.text().includes(`The texts of game ${GAME} are damaged`),
+      predicate: (message) => message.text().includes(`The texts of game ${GAME} could not be read`),
       timeout: WAIT_MS,
     });
     await page.route(textsFile, (route) =>
