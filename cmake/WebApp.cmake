@@ -132,6 +132,8 @@ add_custom_command(
   COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_SOURCE_DIR}/web ${SITE_DIR}
   COMMAND ${CMAKE_COMMAND} -E rm -f ${SITE_DIR}/sw.js.in ${SITE_DIR}/content-security-policy.txt
   COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_SOURCE_DIR}/Mots ${SITE_DIR}/Mots
+  # Each game's own texts, written by make_texts with the module's tables.
+  COMMAND ${CMAKE_COMMAND} -E copy_directory ${GAME_TEXTS} ${SITE_DIR}
   COMMAND ${CMAKE_COMMAND} -DSITE_DIR=${SITE_DIR} -DTEMPLATE=${CMAKE_SOURCE_DIR}/web/index.html
           -DPOLICY=${CMAKE_SOURCE_DIR}/web/content-security-policy.txt
           -DPACK_CONTENT=${TDT_NATIVE_TOOLS}/pack_content -DPRERENDER_HOME=${TDT_NATIVE_TOOLS}/prerender_home
@@ -148,7 +150,7 @@ add_custom_command(
   COMMAND ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs ${NODE} ${CMAKE_SOURCE_DIR}/tools/check_script_floor.mjs
           ${SITE_DIR}/app.js ${SITE_DIR}/boot.js ${SITE_DIR}/sw.js
   COMMAND ${CMAKE_COMMAND} -E touch ${CMAKE_BINARY_DIR}/site.stamp
-  DEPENDS ${WEB_FILES} ${CONTENT_FILES} ${WORD_FILES} app ${TDT_NATIVE_TOOLS}/pack_content ${TDT_NATIVE_TOOLS}/prerender_home
+  DEPENDS ${WEB_FILES} ${CONTENT_FILES} ${WORD_FILES} ${TEXT_TABLES} app ${TDT_NATIVE_TOOLS}/pack_content ${TDT_NATIVE_TOOLS}/prerender_home
           ${CMAKE_SOURCE_DIR}/cmake/FinishSite.cmake ${CMAKE_SOURCE_DIR}/cmake/StampServiceWorker.cmake
           ${CMAKE_SOURCE_DIR}/cmake/BuildId.cmake
           ${CMAKE_SOURCE_DIR}/tools/check_script_floor.mjs ${CMAKE_SOURCE_DIR}/tools/trim_site.mjs

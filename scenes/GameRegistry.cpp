@@ -3,6 +3,7 @@
 #include <array>
 
 #include "../shell/SceneNames.h"
+#include "../texts/GameTextsFile.h"
 
 // Each landed game describes itself in its folder.
 const GameDescriptor& syllablesGame();
@@ -36,6 +37,7 @@ std::vector<std::string> GameEntry::files() const {
             // A list the two languages share (the dares) is fetched once.
             if (list.english.name != list.french.name) files.push_back(list.english.file());
         }
+        files.push_back(GameTextsFile::path(number));
         files.insert(files.end(), game->files.begin(), game->files.end());
     }
     return files;

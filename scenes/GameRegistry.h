@@ -19,7 +19,7 @@ struct GameEntry {
     // The game's picture, on its tile and on its card.
     std::string picture() const { return "img/game" + std::to_string(number) + ".webp"; }
     // The packaged files its scene fetches: the picture, its content lists in both languages,
-    // then the game's other files.
+    // its own texts (GameTextsFile), then the game's other files.
     std::vector<std::string> files() const;
 };
 

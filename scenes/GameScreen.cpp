@@ -2,7 +2,11 @@
 
 #include <memory>
 
+#include "../engine/EngineContext.h"
+#include "../engine/SceneManager.h"
 #include "../engine/SceneObject.h"
+#include "../engine/World.h"
+#include "../engine/services/Log.h"
 #include "../engine/widgets/Button.h"
 #include "../engine/widgets/Image.h"
 #include "../engine/widgets/Label.h"
@@ -16,6 +20,7 @@
 #include "../shell/NextControl.h"
 #include "../shell/SceneNames.h"
 #include "../shell/ShowTutorial.h"
+#include "../texts/GameTextsFile.h"
 #include "GameRegistry.h"
 #include "SceneKit.h"
 #include "SoundControls.h"
@@ -44,6 +49,12 @@ void GameScreen::onPoint(Callback<void(int)> addPoint) const {
 }
 
 void GamesModule::SceneBuilder::operator()(SceneObject& root) const {
+    // The game's own texts came with its files (the native build compiles them in, and its file
+    // brings none). A file missing or damaged leaves them empty, and the game opens all the same.
+    const EngineContext& context = root.world().context();
+    const std::string* texts = context.scenes.file(GameTextsFile::path(entry->number));
+    if (!texts || !Texts::land(*texts))
+        context.services.log.write("The texts of game " + std::to_string(entry->number) + " could not be read");
     const GameScreen screen = buildGameScreen(root, *entry);
     if (entry->game->build) entry->game->build(screen);
 }

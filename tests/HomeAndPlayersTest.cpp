@@ -167,9 +167,10 @@ TEST_F(PlayersMenu, BackgroundLaunchShowsTheLoadingWindowAndFollowsTheLoad) {
     app.tap("Launch");
     EXPECT_TRUE(app.shown("loadingWindows"));
     EXPECT_EQ(app.fetcher.requested,
-              (std::vector<std::string>{"img/game5.webp", "content/adjectifsFR.txt", "content/adjectifsEN.txt"}));
+              (std::vector<std::string>{"img/game5.webp", "content/adjectifsFR.txt", "content/adjectifsEN.txt",
+                                        "texts/game5.txt"}));
     app.tap("Launch");  // a second tap joins the launch under way
-    EXPECT_EQ(app.fetcher.requested.size(), 3u);
+    EXPECT_EQ(app.fetcher.requested.size(), 4u);
     app.fetcher.advance(0.25);
     app.step();
     EXPECT_EQ(app.view.element(app.view.findByName("loadingBar"))->attributes.at("aria-valuenow"), "25");

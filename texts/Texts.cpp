@@ -2,14 +2,48 @@
 
 #include "../engine/services/PreferenceStore.h"
 #include "../shell/Language.h"
+#include "GameTextsFile.h"
+
+std::string_view TextBook::in(int language, Text key) const {
+    const auto index = static_cast<std::size_t>(key);
+    const bool english = language == Language::english;
+    if (index >= french_.size()) return {};
+    const std::string_view compiled = english ? english_[index] : french_[index];
+    if (!compiled.empty() || landed_.empty()) return compiled;
+    return landed_[2 * index + (english ? 1 : 0)];
+}
+
+bool TextBook::land(std::string_view file) {
+    const auto entries = GameTextsFile::parse(file, french_.size());
+    if (!entries) return false;
+    if (landed_.empty()) landed_.resize(2 * french_.size());
+    for (const GameTextsFile::Entry& entry : *entries) {
+        std::string& french = landed_[2 * entry.key];
+        std::string& english = landed_[2 * entry.key + 1];
+        if (french.empty() && english.empty()) {
+            french = entry.french;
+            english = entry.english;
+        }
+    }
+    return true;
+}
 
 namespace Texts {
 
-std::string_view french(Text key) { return tables::french[static_cast<std::size_t>(key)]; }
+namespace {
+TextBook& book() {
+    static TextBook texts(std::span(tables::french, textCount), std::span(tables::english, textCount));
+    return texts;
+}
+}  // namespace
 
-std::string_view english(Text key) { return tables::english[static_cast<std::size_t>(key)]; }
+std::string_view french(Text key) { return book().in(Language::french, key); }
 
-std::string_view in(int language, Text key) { return language == Language::english ? english(key) : french(key); }
+std::string_view english(Text key) { return book().in(Language::english, key); }
+
+std::string_view in(int language, Text key) { return book().in(language, key); }
+
+bool land(std::string_view file) { return book().land(file); }
 
 std::string_view of(PreferenceStore& store, Text key) { return in(store.getInt(Keys::language), key); }
 

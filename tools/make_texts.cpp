@@ -3,9 +3,12 @@
 // stops, with one line per fault, when a key stands in one table and not the other, when the
 // two languages of a text do not hold the same {placeholders}, when a word is unknown to the
 // spell check, or when a table is malformed.
-//   make_texts FRENCH_TABLE ENGLISH_TABLE OUTPUT_DIR SPELLING_DIR
+//   make_texts FRENCH_TABLE ENGLISH_TABLE OUTPUT_DIR SPELLING_DIR [GAME_TEXTS_DIR]
 //     writes OUTPUT_DIR/texts/TextKeys.h and TextTables.cpp; SPELLING_DIR holds the project's
-//     word lists, fr.txt and en.txt (content/spelling)
+//     word lists, fr.txt and en.txt (content/spelling). With GAME_TEXTS_DIR (the web build),
+//     each game's own texts, both languages, go into GAME_TEXTS_DIR/texts/gameN.txt, as the
+//     site holds them, instead of the tables, which keep them empty: a text gameN_... is game
+//     N's own, but for the title, line and description its home tile shows.
 //
 // A table: "[key]" on a line of its own, then the text up to the next key (blank lines inside a
 // text are kept, those before the next key dropped). A line starting with "#" is a comment.
@@ -19,6 +22,7 @@
 
 #include "../content/Spelling.h"
 #include "../content/Typography.h"
+#include "../texts/GameTextsFile.h"
 
 namespace {
 
@@ -127,6 +131,18 @@ std::string literal(const std::string& text) {
     return out + "\"";
 }
 
+// The game whose own text the key is ("game5_tutorial": 5), or 0 for a text of the home screen or
+// of every screen, the games' titles, tile lines and descriptions included.
+int gameOf(const std::string& key) {
+    if (key.rfind("game", 0) != 0) return 0;
+    std::size_t end = 4;
+    while (end < key.size() && key[end] >= '0' && key[end] <= '9') ++end;
+    if (end == 4 || end >= key.size() || key[end] != '_') return 0;
+    const std::string rest = key.substr(end + 1);
+    if (rest == "title" || rest == "line" || rest == "description" || rest == "tile_description") return 0;
+    return std::stoi(key.substr(4, end - 4));
+}
+
 bool writeIfChanged(const std::string& path, const std::string& content) {
     std::ifstream old(path, std::ios::binary);
     std::stringstream current;
@@ -140,8 +156,8 @@ bool writeIfChanged(const std::string& path, const std::string& content) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 5) {
-        std::fprintf(stderr, "usage: make_texts FRENCH_TABLE ENGLISH_TABLE OUTPUT_DIR SPELLING_DIR\n");
+    if (argc != 5 && argc != 6) {
+        std::fprintf(stderr, "usage: make_texts FRENCH_TABLE ENGLISH_TABLE OUTPUT_DIR SPELLING_DIR [GAME_TEXTS_DIR]\n");
         return 2;
     }
     Table french = read(argv[1]);
@@ -176,21 +192,36 @@ int main(int argc, char** argv) {
     std::string tables =
         "// Written by the build from texts/fr.txt and texts/en.txt: edit the tables, not this file.\n"
         "#include \"texts/Texts.h\"\n\nnamespace Texts::tables {\nconst std::string_view french[] = {\n";
-    for (const Entry& entry : french.entries) {
+    const bool gamesApart = argc == 6;
+    std::map<int, std::vector<GameTextsFile::Entry>> gameTexts;
+    const auto englishOf = [&english](const Entry& entry) -> const std::string& {
+        return english.entries[english.index.at(entry.key)].text;
+    };
+    for (std::size_t i = 0; i < french.entries.size(); ++i) {
+        const Entry& entry = french.entries[i];
+        const int game = gamesApart ? gameOf(entry.key) : 0;
+        if (game) gameTexts[game].push_back({static_cast<std::uint16_t>(i), entry.text, englishOf(entry)});
         keys += "    " + entry.key + ",\n";
-        tables += "    " + literal(entry.text) + ",\n";
+        tables += "    " + (game ? std::string("{}") : literal(entry.text)) + ",\n";
     }
     keys += "};\n\ninline constexpr std::size_t textCount = " + std::to_string(french.entries.size()) + ";\n";
     keys.insert(keys.find("#include <cstdint>") + 18, "\n#include <cstddef>");
     tables += "};\nconst std::string_view english[] = {\n";
     for (const Entry& entry : french.entries)
-        tables += "    " + literal(english.entries[english.index.at(entry.key)].text) + ",\n";
+        tables += "    " + (gamesApart && gameOf(entry.key) ? std::string("{}") : literal(englishOf(entry))) + ",\n";
     tables += "};\n}  // namespace Texts::tables\n";
 
     const std::string dir = std::string(argv[3]) + "/texts/";
     if (!writeIfChanged(dir + "TextKeys.h", keys) || !writeIfChanged(dir + "TextTables.cpp", tables)) {
         std::fprintf(stderr, "texts: cannot write into %s\n", dir.c_str());
         return 1;
+    }
+    for (const auto& [game, entries] : gameTexts) {
+        const std::string path = std::string(argv[5]) + "/" + GameTextsFile::path(game);
+        if (!writeIfChanged(path, GameTextsFile::pack(entries))) {
+            std::fprintf(stderr, "texts: cannot write %s\n", path.c_str());
+            return 1;
+        }
     }
     return 0;
 }

@@ -27,7 +27,7 @@ MusicManager& songPanel(SceneObject& parent, LanguageManager& language, MusicCon
     for (std::size_t era = 0; era < songs.songLists.size() && era < lists.size(); ++era) songs.songLists[era] = lists[era];
 
     Button& toggle = button(holder, "buttonMusics", "secondary songs-toggle", {});
-    bilingual(toggle.object(), language, "buttonMusicsCaption", Text::songs_toggle);
+    bilingual(toggle.object(), language, "buttonMusicsCaption", Text::game1_songs_toggle);
     toggle.object().addComponent<Animation>("pulse");
     SceneObject& panel = box(holder, "panelMusics", "songs-panel");
     panel.setActive(false);
@@ -39,7 +39,7 @@ MusicManager& songPanel(SceneObject& parent, LanguageManager& language, MusicCon
         if (sound) sound->PlaySoundEffect();
     });
 
-    bilingualText(panel, language, "textMusicsTitle", Text::songs_title, "songs-title");
+    bilingualText(panel, language, "textMusicsTitle", Text::game1_songs_title, "songs-title");
     SceneObject& list = box(panel, "musics", "songs-list");
     for (int line = 0; line < MusicManager::lines; ++line)
         songs.textMusics[static_cast<std::size_t>(line)] = &label(list, "textMusics" + std::to_string(line + 1), "", "songs-line");
@@ -47,6 +47,6 @@ MusicManager& songPanel(SceneObject& parent, LanguageManager& language, MusicCon
         songs.SetTextMusics();
         if (sound) sound->PlaySoundEffect();
     });
-    bilingual(renew.object(), language, "newMusicsCaption", Text::songs_new);
+    bilingual(renew.object(), language, "newMusicsCaption", Text::game1_songs_new);
     return songs;
 }

@@ -4,6 +4,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { tap, textOf, waitForText, waitVisible, withPhone } from './harness.js';
+import { landedGames } from './games.js';
 
 test('After one visit the app opens and plays offline', { timeout: 120_000 }, async () => {
   await withPhone('offline', async ({ page, context, app, watch }) => {
@@ -21,6 +22,10 @@ test('After one visit the app opens and plays offline', { timeout: 120_000 }, as
     });
     for (const list of ['adjectifsFR', 'adjectifsEN', 'jokesFR', 'jokesEN', 'words_FR', 'defautsDeBaseEN']) {
       assert.ok(cached.includes(`/content/${list}.txt`), `${list} is not kept offline`);
+    }
+    // So are each game's own texts, which come with it.
+    for (const game of await landedGames(page)) {
+      assert.ok(cached.includes(`/texts/game${game}.txt`), `game ${game}'s texts are not kept offline`);
     }
 
     await context.setOffline(true);
