@@ -92,6 +92,8 @@ ModalWindow& buildPlayersMenu(SceneObject& root, SceneController& launcher, Lang
 void buildLoadingWindow(SceneObject& root, SceneController& launcher, LanguageManager& language) {
     SceneObject& window = box(root, "loadingWindows", "loading-window");
     window.setActive(false);
+    // A window over the players menu: it holds the focus and Tab while the game comes.
+    accessibleName(window.addComponent<Dialog>(), language, Text::loading);
     SceneObject& card = box(window, "loadingCard", "loading-card");
     SceneObject& progress = box(card, "loadingProgress", "loading-progress");
     SceneObject& hourglass = box(progress, "hourglass", "hourglass");
@@ -110,6 +112,7 @@ void buildLoadingWindow(SceneObject& root, SceneController& launcher, LanguageMa
     bilingual(retry.object(), language, "retryCaption", Text::download_retry);
     launcher.loadingProgress = &progress;
     launcher.loadingFailed = &failed;
+    launcher.retryControl = &retry.object();
     launcher.loadingWindows = &window;
     // The back key calls the launch off.
     window.addComponent<StackedWindow>().onBack([&launcher] { launcher.cancelLaunch(); });

@@ -65,6 +65,7 @@ void SceneController::retryLaunch() {
 void SceneController::showFailure(bool failed) {
     if (loadingProgress) loadingProgress->setActive(!failed);
     if (loadingFailed) loadingFailed->setActive(failed);
+    if (failed && retryControl) object().world().focus(*retryControl);
 }
 
 void SceneController::launchInBackground() {

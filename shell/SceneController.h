@@ -17,6 +17,7 @@ public:
     SceneObject* loadingWindows = nullptr;  // set in the scene: hidden until a background launch
     SceneObject* loadingProgress = nullptr;  // set in the scene: the hourglass, the caption and the bar
     SceneObject* loadingFailed = nullptr;    // set in the scene: the download's failure and its retry
+    SceneObject* retryControl = nullptr;     // set in the scene: the retry, which takes the focus on a failure
     // Set in the scene: each game's scene and the tile that chooses it.
     std::vector<std::pair<std::string_view, SceneObject*>> tiles;
 

@@ -195,6 +195,7 @@ TEST_F(PlayersMenu, ALaunchWhoseFilesGetNoAnswerSaysSoAndItsRetryOpensTheGameOnc
     EXPECT_TRUE(app.shown("textLoadingFailedFR"));
     EXPECT_EQ(app.text("textLoadingFailedFR"), Texts::french(Text::download_failed));
     EXPECT_TRUE(app.hidden("loadingBar"));
+    EXPECT_EQ(app.focused(), "RetryLaunch");
 
     // Still offline: the retry fails the same way, and asks for the files again.
     const std::size_t asked = app.fetcher.requested.size();

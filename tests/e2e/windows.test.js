@@ -9,7 +9,7 @@ import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { byName, tap, waitHidden, waitVisible, withPhone } from './harness.js';
+import { byName, siteFile, tap, waitHidden, waitVisible, withPhone } from './harness.js';
 import { launchFromHome } from './games.js';
 
 const HANG_GUARD = { timeout: 180_000 };
@@ -95,6 +95,41 @@ for (const [control, window, where] of OPENED) {
     }),
   );
 }
+
+// The loading window stands over the players menu, so it is the window on top: the focus and
+// Tab stay in it, not in the menu behind; a failed download gives the focus to its retry, and
+// Escape calls the launch off and gives the focus back to Launch.
+test('The loading window over the players menu holds the focus; a failed download hands it to the retry', HANG_GUARD, () =>
+  withPhone(
+    'windows-loading',
+    async ({ page, app, watch }) => {
+      let release;
+      const held = new Promise((resolve) => { release = resolve; });
+      await page.route(siteFile('app.games.wasm'), async (route) => {
+        await held;
+        await route.abort('internetdisconnected');
+      });
+      await page.goto(app.url);
+      await tap(page, 'ChooseGame3');
+      await waitVisible(page, 'PlayersMenuWindow');
+      await byName(page, 'Launch').focus();
+      await press(page, 'Enter');
+      await waitVisible(page, 'loadingWindows');
+      assert.equal(await page.getByRole('dialog', { name: frenchText('loading') }).count(), 1, 'the loading window is a dialog named by its caption');
+      await expectFocusStaysInside(page, 'loadingWindows');
+      release();
+      await waitVisible(page, 'RetryLaunch');
+      await page.waitForFunction(() => document.activeElement?.dataset?.name === 'RetryLaunch');
+      await page.keyboard.press('Escape');
+      await waitHidden(page, 'loadingWindows');
+      await page.waitForFunction(() => document.activeElement?.dataset?.name === 'Launch');
+      // The only errors are the cut-off download itself.
+      assert.deepEqual(watch.problems.filter((problem) => !/ERR_INTERNET_DISCONNECTED|Failed to load resource/.test(problem)), []);
+    },
+    // No service worker: it would fetch the module for its cache and answer the page from there.
+    { contextOptions: { serviceWorkers: 'block' } },
+  ),
+);
 
 /** Presses the key on the focused control once it takes taps, as a person would. */
 async function press(page, key) {
