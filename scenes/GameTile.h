@@ -1,0 +1,22 @@
+#pragma once
+#include <array>
+
+class Button;
+class EventClickScript;
+class Image;
+class Label;
+class MusicController;
+class SceneObject;
+struct GameEntry;
+
+// A game's home tile as the home screen built it, for a game whose tile does more than record
+// the game and open the players menu: its descriptor's tile hook gets these parts.
+struct GameTile {
+    const GameEntry& game;
+    SceneObject& controller;      // the home screen's controller, where the tile's own components go
+    Button& tile;                 // tapped, it records the game and opens the players menu unless the hook says otherwise
+    Image& picture;
+    std::array<Label*, 2> title;  // French, English
+    EventClickScript& pointer;    // shows the description while a finger is on the tile
+    MusicController& music;
+};
