@@ -4,20 +4,20 @@
 
 // The games, one line each, in number order: the function in the game's folder that describes
 // it (games/<name>/<Name>Game.cpp).
-#define TDT_GAMES(GAME)    \
-    GAME(syllablesGame)    \
-    GAME(themeLetterGame)  \
-    GAME(daresGame)        \
+#define TDT_GAMES(GAME)     \
+    GAME(syllablesGame)     \
+    GAME(themeLetterGame)   \
+    GAME(daresGame)         \
     GAME(wordGeneratorGame) \
-    GAME(adjectivesGame)   \
-    GAME(charactersGame)   \
-    GAME(secretsGame)      \
-    GAME(jokesGame)        \
-    GAME(shrinkGame)       \
-    GAME(seriesGame)       \
-    GAME(questionsGame)    \
-    GAME(voteGame)         \
-    GAME(riddlesGame)      \
+    GAME(adjectivesGame)    \
+    GAME(charactersGame)    \
+    GAME(secretsGame)       \
+    GAME(jokesGame)         \
+    GAME(shrinkGame)        \
+    GAME(seriesGame)        \
+    GAME(questionsGame)     \
+    GAME(voteGame)          \
+    GAME(riddlesGame)       \
     GAME(twoWordsGame)
 
 #define TDT_DECLARE(descriptor) const GameDescriptor& descriptor();
@@ -73,14 +73,12 @@ std::vector<std::string> registryFaults(std::span<const GameDescriptor* const> g
 
 std::vector<std::string> GameEntry::files() const {
     std::vector<std::string> files{picture()};
-    if (game) {
-        for (const GameList& list : game->lists) {
-            files.push_back(list.french.file());
-            // A list the two languages share (the dares) is fetched once.
-            if (list.english.name != list.french.name) files.push_back(list.english.file());
-        }
-        files.insert(files.end(), game->files.begin(), game->files.end());
+    for (const GameList& list : game->lists) {
+        files.push_back(list.french.file());
+        // A list the two languages share (the dares) is fetched once.
+        if (list.english.name != list.french.name) files.push_back(list.english.file());
     }
+    files.insert(files.end(), game->files.begin(), game->files.end());
     return files;
 }
 

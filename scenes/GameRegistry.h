@@ -14,11 +14,12 @@ struct GameEntry {
     Text title;        // on the tile and in the game's top bar
     Text line;         // the tile's short line
     Text description;  // the pop-up shown when a finger touches the tile
-    const GameDescriptor* game;  // null while the game is coming soon
+    const GameDescriptor* game;
 
-    bool built() const { return game != nullptr; }
+    // A descriptor without a builder is a game still coming: its tile says so.
+    bool built() const { return game->build != nullptr; }
     // The game's picture, on its tile and on its card.
-    std::string picture() const { return game ? std::string(game->picture) : std::string(); }
+    std::string picture() const { return std::string(game->picture); }
     // The packaged files its scene fetches: the picture, its content lists in both languages,
     // then the game's other files.
     std::vector<std::string> files() const;

@@ -114,7 +114,8 @@ void buildLoadingWindow(SceneObject& root, SceneController& launcher, LanguageMa
 }
 
 // The tiles, one per game. A tile whose game is built records it and opens the players menu,
-// which says its description; the others say they are coming soon. A finger on any tile shows
+// which says its description, unless the game's tile hook gives it another way; the others
+// say they are coming soon. A finger on any tile shows
 // its description, which gives way to a window opened over it (the players menu).
 void buildTiles(SceneObject& root, SceneObject& controller, SceneController& launcher, ModalWindow& playersMenu,
                 LanguageManager& language, MusicController& music) {
