@@ -1,5 +1,7 @@
 #include "GameRegistry.h"
 
+#include <array>
+
 #include "../shell/SceneNames.h"
 
 // The games, one line each, in number order: the function in the game's folder that describes
@@ -47,13 +49,24 @@ constexpr bool kept(int line) {
         if (number == line) return false;
     return true;
 }
+// The games kept before the given line.
+constexpr std::size_t keptBefore(int line) {
+    std::size_t games = 0;
+    for (int before = 1; before < line; ++before) games += kept(before);
+    return games;
+}
+constexpr std::size_t keptCount = keptBefore(static_cast<int>(std::size(lines)) + 1);
 }  // namespace
 
-std::vector<const GameDescriptor*> registeredGames() {
-    std::vector<const GameDescriptor*> games;
-#define TDT_REGISTER(descriptor) \
-    if constexpr (kept(lineOf(#descriptor))) games.push_back(&descriptor());
-    TDT_GAMES(TDT_REGISTER)
+std::span<const GameDescriptor* const> registeredGames() {
+    static const std::array<const GameDescriptor*, keptCount> games = [] {
+        std::array<const GameDescriptor*, keptCount> kept{};
+#define TDT_REGISTER(descriptor)                                          \
+    if constexpr (constexpr int line = lineOf(#descriptor); ::kept(line)) \
+        kept[keptBefore(line)] = &descriptor();
+        TDT_GAMES(TDT_REGISTER)
+        return kept;
+    }();
     return games;
 }
 
@@ -83,13 +96,14 @@ std::vector<std::string> GameEntry::files() const {
 }
 
 std::span<const GameEntry> gameRegistry() {
-    static const std::vector<GameEntry> games = [] {
-        std::vector<GameEntry> entries;
-        for (const GameDescriptor* game : registeredGames()) {
+    static const std::array<GameEntry, keptCount> games = [] {
+        std::array<GameEntry, keptCount> entries{};
+        for (std::size_t i = 0; i < keptCount; ++i) {
+            const GameDescriptor* game = registeredGames()[i];
             // A number outside 1 to 14 (a fault the registry's check reports) gets no scene.
             const bool numbered = game->number >= 1 && game->number <= gameCount;
             const std::string_view scene = numbered ? SceneNames::games[static_cast<std::size_t>(game->number - 1)] : "";
-            entries.push_back({game->number, scene, game->title, game->line, game->description, game});
+            entries[i] = {game->number, scene, game->title, game->line, game->description, game};
         }
         return entries;
     }();

@@ -36,4 +36,4 @@ const GameEntry& gameEntry(int number);
 // when the list is sound.
 std::vector<std::string> registryFaults(std::span<const GameDescriptor* const> games);
 // The games of the registry's list, in its order, for the check.
-std::vector<const GameDescriptor*> registeredGames();
+std::span<const GameDescriptor* const> registeredGames();

@@ -10,7 +10,9 @@ class SceneObject;
 struct GameEntry;
 
 // A game's home tile as the home screen built it, for a game whose tile does more than record
-// the game and open the players menu: its descriptor's tile hook gets these parts.
+// the game and open the players menu: its descriptor's tile hook gets these parts. The hook runs
+// on the home screen, before the games' module is fetched: the components it adds belong to
+// the home (shell/), never to a game's folder, whose headers mark code for the games' module.
 struct GameTile {
     const GameEntry& game;
     SceneObject& controller;      // the home screen's controller, where the tile's own components go

@@ -14,7 +14,7 @@
 #include "../shell/GDPRManager.h"
 #include "../shell/LanguageManager.h"
 #include "../shell/MusicClass.h"
-#include "../games/shrink/MysteryGameControllerHomePage.h"
+#include "../shell/MysteryGameControllerHomePage.h"
 #include "../shell/OpenURL.h"
 #include "../shell/Setvolume.h"
 #include "../shell/SoundClips.h"

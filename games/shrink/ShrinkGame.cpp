@@ -4,8 +4,8 @@
 #include "../../scenes/GameRegistry.h"
 #include "../../scenes/GameTile.h"
 #include "../../shell/MusicController.h"
+#include "../../shell/MysteryGameControllerHomePage.h"
 #include "Game9Controller.h"
-#include "MysteryGameControllerHomePage.h"
 #include "ShrinkLists.h"
 
 namespace {
@@ -18,7 +18,8 @@ void build(const GameScreen& screen) {
 }
 
 // The tile keeps its picture, title and description in the stored language, and a tap on it
-// chooses the game through the tile's own controller.
+// chooses the game through the tile's own controller (a home screen component, in shell/, so
+// that it stays in the first load).
 void tile(const GameTile& tile) {
     auto& mystery = tile.controller.addComponent<MysteryGameControllerHomePage>();
     mystery.textGameTitleFR = {tile.title[0]};

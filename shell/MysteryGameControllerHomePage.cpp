@@ -1,13 +1,13 @@
 #include "MysteryGameControllerHomePage.h"
 
-#include "../../engine/World.h"
-#include "../../engine/widgets/Image.h"
-#include "../../engine/widgets/Label.h"
-#include "../../engine/widgets/ModalWindow.h"
-#include "../../shell/EventClickScript.h"
-#include "../../shell/Language.h"
-#include "../../shell/SceneController.h"
-#include "../../shell/SceneNames.h"
+#include "../engine/World.h"
+#include "../engine/widgets/Image.h"
+#include "../engine/widgets/Label.h"
+#include "../engine/widgets/ModalWindow.h"
+#include "EventClickScript.h"
+#include "Language.h"
+#include "SceneController.h"
+#include "SceneNames.h"
 #include "texts/Texts.h"
 
 void MysteryGameControllerHomePage::update() {

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "../../engine/Component.h"
+#include "../engine/Component.h"
 
 class EventClickScript;
 class Image;
