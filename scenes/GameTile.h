@@ -16,7 +16,7 @@ struct GameEntry;
 struct GameTile {
     const GameEntry& game;
     SceneObject& controller;      // the home screen's controller, where the tile's own components go
-    Button& tile;                 // tapped, it records the game and opens the players menu unless the hook says otherwise
+    Button& tile;                 // a tap records the game and opens the players menu, unless the hook says otherwise
     Image& picture;
     std::array<Label*, 2> title;  // French, English
     EventClickScript& pointer;    // shows the description while a finger is on the tile

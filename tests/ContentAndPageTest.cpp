@@ -214,9 +214,11 @@ TEST(Content, EveryListKeepsItsCountAndShape) {
 namespace {
 // Small lists to show each check: two jokes, and three words of which "Robot" stands twice.
 const ContentFile testJokes{{"jokesTest"}, "test/jokes.txt", {.count = 2, .shape = Shape::Joke, .length = {5, 40}}};
-const ContentFile testWords{{"wordsTest"}, "test/words.txt", {.count = 3, .shape = Shape::Word, .length = {3, 17}, .repeats = {"Robot"}}};
+const ContentFile testWords{{"wordsTest"}, "test/words.txt",
+    {.count = 3, .shape = Shape::Word, .length = {3, 17}, .repeats = {"Robot"}}};
 // Two endings of a sentence begun by another list, each kept with its leading blank.
-const ContentFile testEndings{{"endingsTest"}, "test/endings.txt", {.count = 2, .shape = Shape::Ending, .length = {3, 40}}};
+const ContentFile testEndings{{"endingsTest"}, "test/endings.txt",
+    {.count = 2, .shape = Shape::Ending, .length = {3, 40}}};
 }  // namespace
 
 TEST(Content, TheCheckNamesTheFileLineListAndEntryOfEveryFault) {
@@ -286,8 +288,10 @@ TEST(Content, TheCheckNamesTheFileLineListAndEntryOfEveryFault) {
 
 TEST(Content, TwoGamesKeptApartNeverTellTheSameItem) {
     // A riddle game (riddles and their answers) and a joke duel, as small lists.
-    const ContentFile riddles{{"riddlesTest"}, "test/riddles.txt", {.count = 2, .shape = Shape::Text, .length = {5, 200}}};
-    const ContentFile answers{{"answersTest"}, "test/answers.txt", {.count = 2, .shape = Shape::Text, .length = {1, 200}}};
+    const ContentFile riddles{{"riddlesTest"}, "test/riddles.txt",
+        {.count = 2, .shape = Shape::Text, .length = {5, 200}}};
+    const ContentFile answers{{"answersTest"}, "test/answers.txt",
+        {.count = 2, .shape = Shape::Text, .length = {1, 200}}};
     const ContentFile jokes{{"jokesTest"}, "test/jokes.txt", {.count = 2, .shape = Shape::Joke, .length = {5, 200}}};
     const GamesApart apart{{riddles.info, answers.info}, {jokes.info, std::nullopt}};
     struct Case {

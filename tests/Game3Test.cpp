@@ -61,7 +61,8 @@ TEST(DaresList, HoldsItsTextsAsOftenAsTheGameDrawsThem) {
 }
 
 TEST(DaresList, TheCheckRefusesADareStandingMoreOftenOrSpacesBeyondTwo) {
-    const ContentFile rules{Lists::gages, "fr/gages.txt", {.count = 4, .shape = Shape::Text, .length = {1, 50}, .standing = {{2, 1}}, .endSpaces = 1}};
+    const ContentFile rules{Lists::gages, "fr/gages.txt",
+        {.count = 4, .shape = Shape::Text, .length = {1, 50}, .standing = {{2, 1}}, .endSpaces = 1}};
     struct Case {
         const char* name;
         std::string text;

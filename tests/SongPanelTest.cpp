@@ -163,7 +163,8 @@ TEST(SongPanel, WithoutItsListsThePanelSaysSo) {
 }
 
 TEST(SongContent, AYearOutsideItsDecadeOrMissingFailsTheCheck) {
-    const ContentFile decade{Lists::musics80sEN, "en/songs-1980s.txt", {.count = 2, .shape = Shape::Text, .length = {3, 70}, .decade = 1980}};
+    const ContentFile decade{Lists::musics80sEN, "en/songs-1980s.txt",
+        {.count = 2, .shape = Shape::Text, .length = {3, 70}, .decade = 1980}};
     const struct {
         const char* name;
         const char* text;

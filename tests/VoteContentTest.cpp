@@ -80,7 +80,8 @@ TEST(VoteContent, NoTwoWordsOfAListShareAMeaning) {
     const SameMeaningTable table = sameMeaningTable("# Words of one meaning.\nBillevesée | Calembredaine | Sornette\n", "table.txt");
     ASSERT_EQ(table.problems, std::vector<std::string>{});
     const ContentFile words{{"wordsTest"}, "test/words.txt", {.count = 3, .shape = Shape::Text, .length = {3, 30}}};
-    const ContentFile definitions{{"definitionsTest"}, "test/definitions.txt", {.count = 3, .shape = Shape::Text, .length = {3, 100}}};
+    const ContentFile definitions{{"definitionsTest"}, "test/definitions.txt",
+        {.count = 3, .shape = Shape::Text, .length = {3, 100}}};
     const VoteLists vote{words.info, definitions.info, "en"};
     struct Case {
         const char* name;
