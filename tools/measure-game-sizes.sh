@@ -6,6 +6,8 @@
 # Usage: tools/measure-game-sizes.sh [WORK_DIR]   (default /tmp/tdt-game-sizes)
 # Needs the native build's tools (scripts/build.sh native, or any earlier build).
 set -euo pipefail
+# A variant that fails to configure or build stops the script rather than printing zeros.
+shopt -s inherit_errexit
 cd "$(dirname "$0")/.."
 source_dir=$PWD
 work=${1:-/tmp/tdt-game-sizes}
@@ -25,7 +27,7 @@ emcmake cmake -S "$tree" -B "$work/build" -G Ninja -DCMAKE_BUILD_TYPE=Release -D
 build_without() {
     local numbers
     numbers=$(IFS=,; echo "$*")
-    cmake -B "$work/build" -DTDT_LEAVE_OUT_GAMES="$numbers" >/dev/null
+    cmake -S "$tree" -B "$work/build" -DTDT_LEAVE_OUT_GAMES="$numbers" >/dev/null
     cmake --build "$work/build" --target app >/dev/null
     local wasm="$work/build/site/app.wasm"
     echo "$(wc -c < "$wasm") $(gzip -9 -c "$wasm" | wc -c)"
