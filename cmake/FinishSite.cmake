@@ -1,6 +1,7 @@
 # Finishes the site folder SITE_DIR once the module is linked and the page's files copied:
 # - the style sheets, in their cascade order, become one sheet, app.css; a sheet missing from
-#   the order fails the build;
+#   the order fails the build; each game's own sheet (GAMES_DIR/<name>/<name>.css) follows the
+#   shared ones, in the order of the games' folder names;
 # - the content lists' text files in CONTENT_DIR are packed into content/, each checked on the
 #   way (PACK_CONTENT fails the build on a list that breaks its count, shape or repeats);
 # - a build identifier, a hash of the module, is stamped into app.js and into the page, and the
@@ -20,6 +21,12 @@ endforeach()
 set(css "")
 foreach(sheet IN LISTS sheets)
   file(READ ${SITE_DIR}/css/${sheet}.css text)
+  string(APPEND css "${text}\n")
+endforeach()
+# A game's rules name its own parts only, so the games' sheets never override one another.
+file(GLOB game_sheets ${GAMES_DIR}/*/*.css)
+foreach(sheet IN LISTS game_sheets)
+  file(READ ${sheet} text)
   string(APPEND css "${text}\n")
 endforeach()
 file(WRITE ${SITE_DIR}/app.css "${css}")

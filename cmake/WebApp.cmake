@@ -123,6 +123,8 @@ endif()
 # sheet, the packed content, the pre-rendered home screen), and the service worker is stamped
 # with the list of files to keep offline and a version taken from their contents.
 file(GLOB_RECURSE WEB_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/web/*)
+# Each game's own style sheet, in its folder.
+file(GLOB GAME_SHEETS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/games/*/*.css)
 file(GLOB_RECURSE CONTENT_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/content/*)
 # Game 4's word lists and their licence notices, served as they are.
 file(GLOB WORD_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/Mots/*)
@@ -137,7 +139,7 @@ add_custom_command(
   COMMAND ${CMAKE_COMMAND} -DSITE_DIR=${SITE_DIR} -DTEMPLATE=${CMAKE_SOURCE_DIR}/web/index.html
           -DPOLICY=${CMAKE_SOURCE_DIR}/web/content-security-policy.txt
           -DPACK_CONTENT=${TDT_NATIVE_TOOLS}/pack_content -DPRERENDER_HOME=${TDT_NATIVE_TOOLS}/prerender_home
-          -DCONTENT_DIR=${CMAKE_SOURCE_DIR}/content
+          -DCONTENT_DIR=${CMAKE_SOURCE_DIR}/content -DGAMES_DIR=${CMAKE_SOURCE_DIR}/games
           -P ${CMAKE_SOURCE_DIR}/cmake/FinishSite.cmake
   # The page's own script reads the boundary's names and rules as library.js does; then it and
   # the style sheet lose their comments and indentation.
@@ -150,7 +152,7 @@ add_custom_command(
   COMMAND ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs ${NODE} ${CMAKE_SOURCE_DIR}/tools/check_script_floor.mjs
           ${SITE_DIR}/app.js ${SITE_DIR}/boot.js ${SITE_DIR}/sw.js
   COMMAND ${CMAKE_COMMAND} -E touch ${CMAKE_BINARY_DIR}/site.stamp
-  DEPENDS ${WEB_FILES} ${CONTENT_FILES} ${WORD_FILES} ${TEXT_TABLES} app ${TDT_NATIVE_TOOLS}/pack_content ${TDT_NATIVE_TOOLS}/prerender_home
+  DEPENDS ${WEB_FILES} ${GAME_SHEETS} ${CONTENT_FILES} ${WORD_FILES} ${TEXT_TABLES} app ${TDT_NATIVE_TOOLS}/pack_content ${TDT_NATIVE_TOOLS}/prerender_home
           ${CMAKE_SOURCE_DIR}/cmake/FinishSite.cmake ${CMAKE_SOURCE_DIR}/cmake/StampServiceWorker.cmake
           ${CMAKE_SOURCE_DIR}/cmake/BuildId.cmake
           ${CMAKE_SOURCE_DIR}/tools/check_script_floor.mjs ${CMAKE_SOURCE_DIR}/tools/trim_site.mjs

@@ -10,63 +10,6 @@
 #include "Spelling.h"
 #include "Typography.h"
 
-// Every list's file and rules. A writer who adds or removes an entry changes its count here;
-// a text may stand twice in a list only if it is written in that list's repeats. A list's file
-// is content/<language>/<what it holds>.txt.
-std::span<const ContentFile> contentFiles() {
-    static const std::vector<ContentFile> files{
-        // list, file, {count, shape, fewest and most characters, the texts that may stand twice}
-        {Lists::adjectifsFR, "fr/adjectives.txt", {44, Shape::Word, 2, 20, {}}},
-        {Lists::adjectifsEN, "en/adjectives.txt", {43, Shape::Word, 2, 20, {}}},
-        {Lists::personnagesFR, "fr/characters.txt", {143, Shape::Text, 4, 25, {"Astérix", "Pikachu"}}},
-        {Lists::personnagesEN, "en/characters.txt", {144, Shape::Text, 4, 25, {"Harry Potter"}}},
-        {Lists::jokesFR, "fr/jokes.txt", {295, Shape::Joke, 38, 219,
-            {"Pourquoi met-on les crocodiles en prison ?\n\nParce que les crocos dealent."}}},
-        {Lists::jokesEN, "en/jokes.txt", {292, Shape::Joke, 28, 234,
-            {"- Doctor, I feel like a pair of curtains.\n- Well, pull yourself together.",
-             "What do you call a fake noodle?\n\nAn impasta."}}},
-        {Lists::reglesFR, "fr/rules.txt", {71, Shape::Text, 16, 180, {}}},
-        {Lists::reglesEN, "en/rules.txt", {70, Shape::Text, 16, 180, {}}},
-        {Lists::words_FR, "fr/words.txt", {312, Shape::Word, 3, 17,
-            {"Pirate", "Licorne", "Volcan", "Fantôme", "Robot", "Requin", "Momie", "Chocolat", "Pizza"}}},
-        {Lists::words_EN, "en/words.txt", {297, Shape::Word, 3, 17, {"Ghost", "Volcano", "Igloo", "Robot"}}},
-        {Lists::defautsDeBaseFR, "fr/secrets.txt", {43, Shape::Text, 12, 82, {}}},
-        {Lists::defautsDeBaseEN, "en/secrets.txt", {43, Shape::Text, 12, 82, {}}},
-        {Lists::questionsFR, "fr/questions.txt", {154, Shape::Text, 12, 90, {}}},
-        {Lists::questionsEN, "en/questions.txt", {153, Shape::Text, 12, 90, {}}},
-        // A riddle and its answer stand on the same entry of their two files.
-        {Lists::devinettesFR, "fr/riddles.txt", {105, Shape::Text, 20, 240, {}}},
-        {Lists::reponsesFR, "fr/riddle-answers.txt", {105, Shape::Text, 1, 130, {}}},
-        {Lists::devinettesEN, "en/riddles.txt", {113, Shape::Text, 20, 240, {}}},
-        {Lists::reponsesEN, "en/riddle-answers.txt", {113, Shape::Text, 1, 130, {}}},
-        {Lists::nombresFR, "fr/series-conditions.txt", {32, Shape::Text, 6, 60, {}}},
-        {Lists::nombresEN, "en/series-conditions.txt", {32, Shape::Text, 6, 60, {}}},
-        {Lists::reglesSerieFR, "fr/series-actions.txt", {22, Shape::Ending, 8, 80, {}}},
-        {Lists::reglesSerieEN, "en/series-actions.txt", {22, Shape::Ending, 8, 80, {}}},
-        {Lists::reglesSpecialsFR, "fr/series-extra-rules.txt", {14, Shape::Text, 16, 90, {}}},
-        {Lists::reglesSpecialsEN, "en/series-extra-rules.txt", {14, Shape::Text, 16, 90, {}}},
-        // The dares: 263 different texts, most once, some drawn more often by standing more than
-        // once; "RENCONTRE ! Tout le monde trinque et boit une gorgée !" is the one that stands six times.
-        {Lists::gages, "fr/gages.txt", {314, Shape::Text, 14, 481, {}, {{2, 41}, {3, 1}, {4, 1}, {6, 1}}, 14}},
-        {Lists::motsFR, "fr/rare-words.txt", {153, Shape::Word, 3, 30, {}, {}, 0, 0, false}},
-        {Lists::definitionsFR, "fr/definitions.txt", {153, Shape::Text, 6, 140, {}}},
-        {Lists::motsEN, "en/rare-words.txt", {373, Shape::Text, 3, 30, {}, {}, 0, 0, false}},
-        {Lists::definitionsEN, "en/definitions.txt", {373, Shape::Text, 5, 100, {}}},
-        {Lists::musics80sFR, "fr/songs-1980s.txt", {70, Shape::Text, 8, 70, {}, {}, 0, 1980, false}},
-        {Lists::musics90sFR, "fr/songs-1990s.txt", {71, Shape::Text, 8, 70, {}, {}, 0, 1990, false}},
-        {Lists::musics2000sFR, "fr/songs-2000s.txt", {81, Shape::Text, 8, 70, {}, {}, 0, 2000, false}},
-        {Lists::musics2010sFR, "fr/songs-2010s.txt", {92, Shape::Text, 8, 70, {"Stromae - Papaoutai"}, {}, 0, 2010, false}},
-        {Lists::musicsComptinesFR, "fr/children-songs.txt", {65, Shape::Text, 5, 70, {}, {}, 0, 0, false}},
-        {Lists::musics80sEN, "en/songs-1980s.txt", {70, Shape::Text, 8, 70, {"Survivor - Eye of the Tiger"}, {}, 0, 1980, false}},
-        {Lists::musics90sEN, "en/songs-1990s.txt", {65, Shape::Text, 8, 70, {"Coolio - Gangsta's Paradise"}, {}, 0, 1990, false}},
-        {Lists::musics2000sEN, "en/songs-2000s.txt", {76, Shape::Text, 8, 70,
-            {"OutKast - Hey Ya!", "The Killers - Mr. Brightside", "Rihanna - Umbrella"}, {}, 0, 2000, false}},
-        {Lists::musics2010sEN, "en/songs-2010s.txt", {65, Shape::Text, 8, 70, {"Pharrell Williams - Happy"}, {}, 0, 2010, false}},
-        {Lists::musicsComptinesEN, "en/children-songs.txt", {63, Shape::Text, 5, 70, {"Twinkle Twinkle Little Star"}, {}, 0, 0, false}},
-    };
-    return files;
-}
-
 std::string contentFolder() { return TDT_CONTENT_DIR; }
 
 namespace {
@@ -152,9 +95,9 @@ std::vector<std::string> entryFaults(const ListRules& rules, std::string_view en
     std::vector<std::string> found;
     if (Utf8::wellFormed(entry) != entry) found.push_back("not valid UTF-8");
     const std::size_t length = characterCount(entry);
-    if (length < rules.minChars || length > rules.maxChars)
-        found.push_back(std::to_string(length) + " characters, outside " + std::to_string(rules.minChars) + " to " +
-                        std::to_string(rules.maxChars));
+    if (length < rules.length.fewest || length > rules.length.most)
+        found.push_back(std::to_string(length) + " characters, outside " + std::to_string(rules.length.fewest) + " to " +
+                        std::to_string(rules.length.most));
     if (rules.shape == Shape::Ending) {
         // One blank joins it to the sentence it ends; nothing may follow its last sign.
         if (!entry.starts_with(' ') || blankAtAnEnd(entry.substr(1)))
@@ -225,7 +168,7 @@ ListContents checkList(const ContentFile& list, std::string_view text, std::stri
     if (read.entries.size() != rules.count)
         contents.faults.push_back(file + ": " + name + " holds " + std::to_string(read.entries.size()) +
                                   " entries, expected " + std::to_string(rules.count) +
-                                  " (the count is in content/ContentFiles.cpp)");
+                                  " (the count is with its rules, in its game's folder)");
 
     std::map<std::string_view, std::vector<std::size_t>> linesOf;  // where each text stood so far
     std::size_t endSpaces = 0;
@@ -298,5 +241,5 @@ ListContents readList(const ContentFile& list, const std::string& folder, Spelli
 ListContents readList(const ListInfo& list, const std::string& folder) {
     for (const ContentFile& file : contentFiles())
         if (file.info.name == list.name) return readList(file, folder);
-    return {{}, {std::string(list.name) + ": no such list in content/ContentFiles.cpp"}, {}, {}};
+    return {{}, {std::string(list.name) + ": no such list in any game's folder"}, {}, {}};
 }

@@ -3,6 +3,11 @@
 #include <algorithm>
 #include <set>
 
+#include "../games/dares/DaresLists.h"
+#include "../games/jokes/JokesLists.h"
+#include "../games/riddles/RiddlesLists.h"
+#include "../games/secrets/SecretsLists.h"
+
 namespace {
 
 // Words too common in questions and riddles to tell one from another.

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "../games/vote/VoteLists.h"
 #include "ListFile.h"
 
 namespace {

@@ -8,6 +8,7 @@
 #include "texts/TextKeys.h"
 
 struct GameScreen;
+struct GameTile;
 
 // One content list of a game, in French and in English.
 struct GameList {
@@ -28,17 +29,24 @@ struct GameScreenParts {
     std::optional<Text> actionCaption;
 };
 
-// A game that has landed, written once in its folder: its number (its scene is
-// SceneNames::game(number)), its help texts, the content lists fetched with its scene and
-// handed to its controller, other files its scene fetches, what its screen has, and the builder that adds the game's own
-// components and parts to the shared screen.
+// A game, written once in its folder: its number (its scene is SceneNames::game(number), its
+// place in the registry's list), the texts of its home tile and its help texts, its picture,
+// the content lists fetched with its scene and handed to its controller (named with their rules
+// in the folder's <Name>Lists.h), other files its scene fetches, what its screen has, the
+// builder that adds the game's own components and parts to the shared screen, and what its home
+// tile does besides the usual, if anything.
 struct GameDescriptor {
     int number = 0;
+    Text title;        // on the tile and in the game's top bar
+    Text line;         // the tile's short line
+    Text description;  // the pop-up shown when a finger touches the tile
     Text tutorial, tip;
+    std::string_view picture;  // on its tile and on its card, relative to the app
     std::vector<GameList> lists;
     std::vector<std::string> files;  // other packaged files fetched with its scene, as they are
     GameScreenParts screen;
     void (*build)(const GameScreen& screen) = nullptr;
+    void (*tile)(const GameTile& tile) = nullptr;
 
     // List i, or an unnamed list (which never arrives) if the game has fewer.
     GameList list(std::size_t i) const { return i < lists.size() ? lists[i] : GameList{}; }

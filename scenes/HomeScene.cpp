@@ -1,3 +1,4 @@
+#include <array>
 #include <string>
 
 #include "../engine/SceneObject.h"
@@ -25,7 +26,6 @@
 #include "../shell/Language.h"
 #include "../shell/LanguageManager.h"
 #include "../shell/MusicController.h"
-#include "../shell/MysteryGameControllerHomePage.h"
 #include "../shell/SandClockAnimation.h"
 #include "../shell/SceneController.h"
 #include "../shell/StopAnimation.h"
@@ -33,6 +33,7 @@
 #include "AppScenes.h"
 #include "ChosenGame.h"
 #include "GameRegistry.h"
+#include "GameTile.h"
 #include "SceneKit.h"
 #include "SoundControls.h"
 
@@ -119,7 +120,8 @@ void buildLoadingWindow(SceneObject& root, SceneController& launcher, LanguageMa
 }
 
 // The tiles, one per game. A tile whose game is built records it and opens the players menu,
-// which says its description; the others say they are coming soon. A finger on any tile shows
+// which says its description, unless the game's tile hook gives it another way; the others
+// say they are coming soon. A finger on any tile shows
 // its description, which gives way to a window opened over it (the players menu).
 void buildTiles(SceneObject& root, SceneObject& controller, SceneController& launcher, ModalWindow& playersMenu,
                 LanguageManager& language, MusicController& music) {
@@ -131,7 +133,6 @@ void buildTiles(SceneObject& root, SceneObject& controller, SceneController& lau
     stacked.giveWay();
     Label& textPopup = label(popup, "textPopup", "", "popup-text");
 
-    auto& mystery = controller.addComponent<MysteryGameControllerHomePage>();
     SceneObject& tiles = box(root, "tiles", "tile-grid");
     for (const GameEntry& game : gameRegistry()) {
         const std::string number = std::to_string(game.number);
@@ -139,7 +140,7 @@ void buildTiles(SceneObject& root, SceneObject& controller, SceneController& lau
         tile.object().addClass("tile-game" + number);
         launcher.tiles.push_back({game.scene, &tile.object()});
         Image& picture = box(tile.object(), "picture" + number, "tile-picture").addComponent<Image>(game.picture());
-        bilingual(tile.object(), language, "title" + number, game.title, "tile-title");
+        const std::array<Label*, 2> title = bilingual(tile.object(), language, "title" + number, game.title, "tile-title");
         bilingual(tile.object(), language, "line" + number, game.line, "tile-line");
 
         auto& pointer = tile.object().addComponent<EventClickScript>();
@@ -149,24 +150,10 @@ void buildTiles(SceneObject& root, SceneObject& controller, SceneController& lau
         pointer.popup = &description;
         tile.onPointerEnter([&pointer] { pointer.OnPointerEnter(); });
 
-        if (game.number == 9) {
-            mystery.textGameTitleFR = {tiles.findDescendant("title9FR")->getComponent<Label>()};
-            mystery.textGameTitleEN = {tiles.findDescendant("title9EN")->getComponent<Label>()};
-            mystery.imageGameMystery = &picture;
-            mystery.imageGameMysteryTile = game.picture();
-            mystery.eventClickScript = &pointer;
-        }
         if (!game.built()) {
             tile.object().addClass("soon");
             bilingual(tile.object(), language, "soon" + number, Text::tile_soon, "tile-soon");
             tile.onClick([&pointer] { pointer.OnPointerEnter(); });
-            continue;
-        }
-        if (game.number == 9) {
-            tile.onClick([&mystery, &music] {
-                music.PlaySoundEffect();
-                mystery.ClickMysteryButton();
-            });
             continue;
         }
         tile.onClick([&launcher, &playersMenu, &music, scene = std::string(game.scene)] {
@@ -174,6 +161,7 @@ void buildTiles(SceneObject& root, SceneObject& controller, SceneController& lau
             launcher.SendGameChoosen(scene);
             playersMenu.open();
         });
+        if (game.game->tile) game.game->tile({game, controller, tile, picture, title, pointer, music});
     }
 }
 

@@ -213,10 +213,12 @@ TEST(Content, EveryListKeepsItsCountAndShape) {
 
 namespace {
 // Small lists to show each check: two jokes, and three words of which "Robot" stands twice.
-const ContentFile testJokes{{"jokesTest"}, "test/jokes.txt", {2, Shape::Joke, 5, 40, {}}};
-const ContentFile testWords{{"wordsTest"}, "test/words.txt", {3, Shape::Word, 3, 17, {"Robot"}}};
+const ContentFile testJokes{{"jokesTest"}, "test/jokes.txt", {.count = 2, .shape = Shape::Joke, .length = {5, 40}}};
+const ContentFile testWords{{"wordsTest"}, "test/words.txt",
+    {.count = 3, .shape = Shape::Word, .length = {3, 17}, .repeats = {"Robot"}}};
 // Two endings of a sentence begun by another list, each kept with its leading blank.
-const ContentFile testEndings{{"endingsTest"}, "test/endings.txt", {2, Shape::Ending, 3, 40, {}}};
+const ContentFile testEndings{{"endingsTest"}, "test/endings.txt",
+    {.count = 2, .shape = Shape::Ending, .length = {3, 40}}};
 }  // namespace
 
 TEST(Content, TheCheckNamesTheFileLineListAndEntryOfEveryFault) {
@@ -230,9 +232,9 @@ TEST(Content, TheCheckNamesTheFileLineListAndEntryOfEveryFault) {
         {"comments and a repeat the table allows", testWords, "# Des mots\nVolcan\n# note\nRobot\nRobot\n", {}},
         {"two jokes, the last without a final line feed", testJokes, "Pourquoi ?\n\nParce que.\n%\n- Qui ?\n- Moi.", {}},
         {"one entry too many", testWords, "Volcan\nRobot\nRobot\nPirate\n",
-         {"test/words.txt: wordsTest holds 4 entries, expected 3 (the count is in content/ContentFiles.cpp)"}},
+         {"test/words.txt: wordsTest holds 4 entries, expected 3 (the count is with its rules, in its game's folder)"}},
         {"one entry short", testJokes, "Pourquoi ?\n\nParce que.\n",
-         {"test/jokes.txt: jokesTest holds 1 entries, expected 2 (the count is in content/ContentFiles.cpp)"}},
+         {"test/jokes.txt: jokesTest holds 1 entries, expected 2 (the count is with its rules, in its game's folder)"}},
         {"a word without its capital", testWords, "Robot\nRobot\npirate\n",
          {"test/words.txt:3: wordsTest entry 3: no capital first letter"}},
         {"a word too long", testWords, "Robot\nRobot\nAnticonstitutionnel\n",
@@ -286,9 +288,11 @@ TEST(Content, TheCheckNamesTheFileLineListAndEntryOfEveryFault) {
 
 TEST(Content, TwoGamesKeptApartNeverTellTheSameItem) {
     // A riddle game (riddles and their answers) and a joke duel, as small lists.
-    const ContentFile riddles{{"riddlesTest"}, "test/riddles.txt", {2, Shape::Text, 5, 200, {}}};
-    const ContentFile answers{{"answersTest"}, "test/answers.txt", {2, Shape::Text, 1, 200, {}}};
-    const ContentFile jokes{{"jokesTest"}, "test/jokes.txt", {2, Shape::Joke, 5, 200, {}}};
+    const ContentFile riddles{{"riddlesTest"}, "test/riddles.txt",
+        {.count = 2, .shape = Shape::Text, .length = {5, 200}}};
+    const ContentFile answers{{"answersTest"}, "test/answers.txt",
+        {.count = 2, .shape = Shape::Text, .length = {1, 200}}};
+    const ContentFile jokes{{"jokesTest"}, "test/jokes.txt", {.count = 2, .shape = Shape::Joke, .length = {5, 200}}};
     const GamesApart apart{{riddles.info, answers.info}, {jokes.info, std::nullopt}};
     struct Case {
         const char* name;
@@ -340,7 +344,7 @@ TEST(Content, AListFileShortOfOneEntryFailsOnItsCount) {
         const std::vector<std::string> faults = checkList(list, text.substr(0, cut), "list.txt").faults;
         const std::string expected = "list.txt: " + std::string(list.info.name) + " holds " +
                                      std::to_string(list.rules.count - 1) + " entries, expected " +
-                                     std::to_string(list.rules.count) + " (the count is in content/ContentFiles.cpp)";
+                                     std::to_string(list.rules.count) + " (the count is with its rules, in its game's folder)";
         EXPECT_NE(std::find(faults.begin(), faults.end(), expected), faults.end());
     }
     const ListContents missing = readList(testWords, "/nonexistent");

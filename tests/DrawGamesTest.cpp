@@ -4,6 +4,11 @@
 #include <string>
 
 #include "../content/ContentFiles.h"
+#include "../games/characters/CharactersLists.h"
+#include "../games/jokes/JokesLists.h"
+#include "../games/secrets/SecretsLists.h"
+#include "../games/shrink/ShrinkLists.h"
+#include "../games/twowords/TwoWordsLists.h"
 #include "../engine/World.h"
 #include "../games/twowords/Game14Controller.h"
 #include "../games/characters/Game6Controller.h"

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "../content/ContentFiles.h"
+#include "../games/adjectives/AdjectivesLists.h"
 #include "../games/DrawPile.h"
 #include "../platform/headless/ScriptedRandom.h"
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "../content/ContentFiles.h"
+#include "../games/vote/VoteLists.h"
 #include "../engine/World.h"
 #include "../engine/widgets/Label.h"
 #include "../games/GameContent.h"

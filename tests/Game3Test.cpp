@@ -7,6 +7,7 @@
 #include <map>
 
 #include "../content/ContentFiles.h"
+#include "../games/dares/DaresLists.h"
 #include "../content/Typography.h"
 #include "../engine/World.h"
 #include "../games/dares/Game3Controller.h"
@@ -60,7 +61,8 @@ TEST(DaresList, HoldsItsTextsAsOftenAsTheGameDrawsThem) {
 }
 
 TEST(DaresList, TheCheckRefusesADareStandingMoreOftenOrSpacesBeyondTwo) {
-    const ContentFile rules{Lists::gages, "fr/gages.txt", {4, Shape::Text, 1, 50, {}, {{2, 1}}, 1}};
+    const ContentFile rules{Lists::gages, "fr/gages.txt",
+        {.count = 4, .shape = Shape::Text, .length = {1, 50}, .standing = {{2, 1}}, .endSpaces = 1}};
     struct Case {
         const char* name;
         std::string text;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "../content/ContentFiles.h"
+#include "../games/adjectives/AdjectivesLists.h"
 #include "../engine/World.h"
 #include "../games/adjectives/Game5Controller.h"
 #include "../platform/headless/HeadlessApp.h"

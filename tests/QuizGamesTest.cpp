@@ -8,6 +8,9 @@
 #include <vector>
 
 #include "../content/ContentFiles.h"
+#include "../games/questions/QuestionsLists.h"
+#include "../games/riddles/RiddlesLists.h"
+#include "../games/series/SeriesLists.h"
 #include "../engine/World.h"
 #include "../games/questions/Game11Controller.h"
 #include "../games/riddles/Game13Controller.h"

@@ -5,6 +5,14 @@
 #include <string>
 
 #include "../content/ContentFiles.h"
+#include "../games/adjectives/AdjectivesLists.h"
+#include "../games/characters/CharactersLists.h"
+#include "../games/jokes/JokesLists.h"
+#include "../games/questions/QuestionsLists.h"
+#include "../games/riddles/RiddlesLists.h"
+#include "../games/shrink/ShrinkLists.h"
+#include "../games/twowords/TwoWordsLists.h"
+#include "../games/vote/VoteLists.h"
 #include "../games/adjectives/Game5Controller.h"
 #include "../games/characters/Game6Controller.h"
 #include "../games/jokes/Game8Controller.h"

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "../content/ContentFiles.h"
+#include "../games/syllables/SyllablesLists.h"
 #include "../engine/PackedList.h"
 #include "../engine/SceneObject.h"
 #include "../engine/World.h"
@@ -162,7 +163,8 @@ TEST(SongPanel, WithoutItsListsThePanelSaysSo) {
 }
 
 TEST(SongContent, AYearOutsideItsDecadeOrMissingFailsTheCheck) {
-    const ContentFile decade{Lists::musics80sEN, "en/songs-1980s.txt", {2, Shape::Text, 3, 70, {}, {}, 0, 1980}};
+    const ContentFile decade{Lists::musics80sEN, "en/songs-1980s.txt",
+        {.count = 2, .shape = Shape::Text, .length = {3, 70}, .decade = 1980}};
     const struct {
         const char* name;
         const char* text;

@@ -12,9 +12,9 @@ namespace {
 const std::string fixtures = std::string(TDT_SOURCE_DIR) + "/tests/fixtures/content";
 
 // Small lists in the fixture folder, each showing a fault.
-const ContentFile frenchWords{{"wordsTestFR"}, "fr/words.txt", {3, Shape::Word, 3, 17, {}}};
-const ContentFile englishWords{{"wordsTestEN"}, "en/words.txt", {3, Shape::Word, 3, 17, {}}};
-const ContentFile frenchJokes{{"jokesTestFR"}, "fr/jokes.txt", {2, Shape::Joke, 5, 60, {}}};
+const ContentFile frenchWords{{"wordsTestFR"}, "fr/words.txt", {.count = 3, .shape = Shape::Word, .length = {3, 17}}};
+const ContentFile englishWords{{"wordsTestEN"}, "en/words.txt", {.count = 3, .shape = Shape::Word, .length = {3, 17}}};
+const ContentFile frenchJokes{{"jokesTestFR"}, "fr/jokes.txt", {.count = 2, .shape = Shape::Joke, .length = {5, 60}}};
 
 // One spell check a language for the whole run: loading a dictionary takes a moment.
 Spelling& spelling(const std::string& language, const std::string& folder = contentFolder()) {

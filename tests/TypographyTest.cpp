@@ -119,8 +119,10 @@ TEST(Typography, TheCheckPassesWhatTheRuleWritesAndNamesWhatItLeaves) {
 }
 
 TEST(Typography, AFrenchListIsReadWithItAndItsRepeatsAsTheTableWritesThem) {
-    const ContentFile french{{"testFR"}, "fr/test.txt", {3, Shape::Text, 3, 20, {"Qui ?"}}};
-    const ContentFile english{{"testEN"}, "en/test.txt", {3, Shape::Text, 3, 20, {"Who ?"}}};
+    const ContentFile french{{"testFR"}, "fr/test.txt",
+        {.count = 3, .shape = Shape::Text, .length = {3, 20}, .repeats = {"Qui ?"}}};
+    const ContentFile english{{"testEN"}, "en/test.txt",
+        {.count = 3, .shape = Shape::Text, .length = {3, 20}, .repeats = {"Who ?"}}};
     const ListContents read = checkList(french, "Qui ?\nQui ?\nAh...\n", "fr/test.txt");
     EXPECT_EQ(read.faults, std::vector<std::string>{});
     EXPECT_EQ(read.entries, (std::vector<std::string>{"Qui\u202f?", "Qui\u202f?", "Ah…"}));

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "../content/ContentFiles.h"
+#include "../games/vote/VoteLists.h"
 #include "../content/SameMeaning.h"
 #include "Dictionaries.h"
 
@@ -78,8 +79,9 @@ TEST(VoteContent, NoTwoWordsOfAListShareAMeaning) {
     ASSERT_EQ(wordNet.problems(), std::vector<std::string>{});
     const SameMeaningTable table = sameMeaningTable("# Words of one meaning.\nBillevesée | Calembredaine | Sornette\n", "table.txt");
     ASSERT_EQ(table.problems, std::vector<std::string>{});
-    const ContentFile words{{"wordsTest"}, "test/words.txt", {3, Shape::Text, 3, 30, {}}};
-    const ContentFile definitions{{"definitionsTest"}, "test/definitions.txt", {3, Shape::Text, 3, 100, {}}};
+    const ContentFile words{{"wordsTest"}, "test/words.txt", {.count = 3, .shape = Shape::Text, .length = {3, 30}}};
+    const ContentFile definitions{{"definitionsTest"}, "test/definitions.txt",
+        {.count = 3, .shape = Shape::Text, .length = {3, 100}}};
     const VoteLists vote{words.info, definitions.info, "en"};
     struct Case {
         const char* name;

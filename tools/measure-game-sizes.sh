@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Measures what each game's code adds to the web module: builds app.wasm once as it is, once
-# with each game's registry row turned into a "coming soon" tile (so link-time optimisation
+# with each game left out of the registry (TDT_LEAVE_OUT_GAMES, so link-time optimisation
 # drops the game's code), and once with no game at all (the shared part: engine, shell,
 # players, platform and the text tables). Prints a table of raw and gzip bytes.
 # Usage: tools/measure-game-sizes.sh [WORK_DIR]   (default /tmp/tdt-game-sizes)
 # Needs the native build's tools (scripts/build.sh native, or any earlier build).
 set -euo pipefail
+# A variant that fails to configure or build stops the script rather than printing zeros.
+shopt -s inherit_errexit
 cd "$(dirname "$0")/.."
 source_dir=$PWD
 work=${1:-/tmp/tdt-game-sizes}
@@ -15,22 +17,17 @@ export NODE_PATH=/usr/share/nodejs
 mkdir -p "$work"
 
 # One copy of the sources (committed and changed files), built once; each variant then
-# rewrites the registry and builds again, which compiles that one file and links.
+# configures the games to leave out and builds again, which compiles the registry and links.
 tree="$work/src"
 rm -rf "$tree" && mkdir -p "$tree"
 git ls-files -z --cached --others --exclude-standard ':!node_modules' | tar --null -T - -cf - | tar -xf - -C "$tree"
-registry="$tree/scenes/GameRegistry.cpp"
-cp "$registry" "$work/GameRegistry.cpp"
 emcmake cmake -S "$tree" -B "$work/build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTDT_NATIVE_TOOLS="$tools" >/dev/null 2>&1
 
 # Builds the module without the games whose numbers are given; prints its raw and gzip bytes.
 build_without() {
-    cp "$work/GameRegistry.cpp" "$registry"
-    for number in "$@"; do
-        sed -i -E "s/^( *\{$number, game\($number\),.*), &[A-Za-z]+Game\(\)\}/\1, nullptr}/" "$registry"
-        grep -qE "^ *\{$number, game\($number\),.*nullptr\}" "$registry" ||
-            { echo "Game $number's registry row not found" >&2; exit 1; }
-    done
+    local numbers
+    numbers=$(IFS=,; echo "$*")
+    cmake -S "$tree" -B "$work/build" -DTDT_LEAVE_OUT_GAMES="$numbers" >/dev/null
     cmake --build "$work/build" --target app >/dev/null
     local wasm="$work/build/site/app.wasm"
     echo "$(wc -c < "$wasm") $(gzip -9 -c "$wasm" | wc -c)"

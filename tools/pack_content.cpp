@@ -2,11 +2,12 @@
 // packs it, French lists with French typography, into the file the app fetches; then checks
 // that no two games tell the same item and that no two words of a definitions list share a
 // meaning. A list that breaks a rule fails the build, with one line per fault.
-//   pack_content CONTENT_DIR OUTPUT_DIR   reads CONTENT_DIR/fr/*.txt, en/*.txt as listed in
-//                                         content/ContentFiles.cpp, the project's word lists
-//                                         CONTENT_DIR/spelling/fr.txt, en.txt, the tables of
-//                                         words of one meaning CONTENT_DIR/same-meaning/fr.txt,
-//                                         en.txt and WordNet; writes OUTPUT_DIR/<list>.txt
+//   pack_content CONTENT_DIR OUTPUT_DIR   reads CONTENT_DIR/fr/*.txt, en/*.txt as the games'
+//                                         folders list them (games/<name>/<Name>Lists.h), the
+//                                         project's word lists CONTENT_DIR/spelling/fr.txt,
+//                                         en.txt, the tables of words of one meaning
+//                                         CONTENT_DIR/same-meaning/fr.txt, en.txt and WordNet;
+//                                         writes OUTPUT_DIR/<list>.txt
 #include <cstdio>
 #include <fstream>
 #include <string>

@@ -4,6 +4,7 @@
 // English before the first paint when English is stored; the module takes it over when it
 // starts. The page and the module carry the same build identifier, so a page and a module of
 // two builds never mix. The texts boot.js needs before the module is up go in the page as JSON.
+// A game registry whose games do not stand on the lines of their numbers stops it.
 //   prerender_home TEMPLATE OUTPUT BUILD_ID
 #include <cstdio>
 #include <fstream>
@@ -11,6 +12,7 @@
 #include <string>
 
 #include "../platform/headless/PrerenderedHome.h"
+#include "../scenes/GameRegistry.h"
 
 namespace {
 bool replace(std::string& text, const std::string& from, const std::string& to) {
@@ -26,6 +28,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: prerender_home TEMPLATE OUTPUT BUILD_ID\n");
         return 2;
     }
+    // A game on another line than its number's would take another game's tile, scene and
+    // tutorial flag: the site is not written.
+    const std::vector<std::string> misplaced = registryFaults(registeredGames());
+    for (const std::string& fault : misplaced) std::fprintf(stderr, "prerender_home: %s\n", fault.c_str());
+    if (!misplaced.empty()) return 1;
     std::string problem;
     const std::string home = prerenderedHome(problem);
     if (home.empty()) {

@@ -1,6 +1,7 @@
 #include "../../scenes/GameScreen.h"
 #include "../../engine/SceneObject.h"
 #include "Game5Controller.h"
+#include "AdjectivesLists.h"
 
 namespace {
 void build(const GameScreen& screen) {
@@ -15,8 +16,12 @@ void build(const GameScreen& screen) {
 const GameDescriptor& adjectivesGame() {
     static const GameDescriptor game{
         .number = 5,
+        .title = Text::game5_title,
+        .line = Text::game5_line,
+        .description = Text::game5_description,
         .tutorial = Text::game5_tutorial,
         .tip = Text::game5_tip,
+        .picture = "img/game5.webp",
         .lists = {{Lists::adjectifsFR, Lists::adjectifsEN}},
         .screen = {.turn = Text::game5_turn,
                    .card = "textAdverbe",

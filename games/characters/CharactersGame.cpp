@@ -1,6 +1,7 @@
 #include "../../scenes/GameScreen.h"
 #include "../../engine/SceneObject.h"
 #include "Game6Controller.h"
+#include "CharactersLists.h"
 
 namespace {
 void build(const GameScreen& screen) {
@@ -19,8 +20,12 @@ void build(const GameScreen& screen) {
 const GameDescriptor& charactersGame() {
     static const GameDescriptor game{
         .number = 6,
+        .title = Text::game6_title,
+        .line = Text::game6_line,
+        .description = Text::game6_description,
         .tutorial = Text::game6_tutorial,
         .tip = Text::game6_tip,
+        .picture = "img/game6.webp",
         .lists = {{Lists::personnagesFR, Lists::personnagesEN}},
         .screen = {.turn = Text::game6_turn,
                    .card = "textPersonnage",

@@ -1,6 +1,7 @@
 #include "../../engine/SceneObject.h"
 #include "../../scenes/GameScreen.h"
 #include "Game3Controller.h"
+#include "DaresLists.h"
 
 namespace {
 void build(const GameScreen& screen) {
@@ -20,8 +21,12 @@ const GameDescriptor& daresGame() {
     // The dares are written in French only: both languages read the same list.
     static const GameDescriptor game{
         .number = 3,
+        .title = Text::game3_title,
+        .line = Text::game3_line,
+        .description = Text::game3_description,
         .tutorial = Text::game3_tutorial,
         .tip = Text::game3_tip,
+        .picture = "img/game3.webp",
         .lists = {{Lists::gages, Lists::gages}},
         .screen = {.turn = Text::turn_caption,
                    .card = "textGages",

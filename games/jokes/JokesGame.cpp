@@ -1,6 +1,7 @@
 #include "../../scenes/GameScreen.h"
 #include "../../engine/SceneObject.h"
 #include "Game8Controller.h"
+#include "JokesLists.h"
 
 namespace {
 void build(const GameScreen& screen) {
@@ -18,8 +19,12 @@ void build(const GameScreen& screen) {
 const GameDescriptor& jokesGame() {
     static const GameDescriptor game{
         .number = 8,
+        .title = Text::game8_title,
+        .line = Text::game8_line,
+        .description = Text::game8_description,
         .tutorial = Text::game8_tutorial,
         .tip = Text::game8_tip,
+        .picture = "img/game8.webp",
         .lists = {{Lists::jokesFR, Lists::jokesEN}},
         .screen = {.card = "textJoke",
                    .cardCaption = Text::game8_card,

@@ -7,6 +7,7 @@
 #include "../../shell/MusicController.h"
 #include "../../shell/NextControl.h"
 #include "Game11Controller.h"
+#include "QuestionsLists.h"
 
 using namespace SceneKit;
 
@@ -45,8 +46,12 @@ void build(const GameScreen& screen) {
 const GameDescriptor& questionsGame() {
     static const GameDescriptor game{
         .number = 11,
+        .title = Text::game11_title,
+        .line = Text::game11_line,
+        .description = Text::game11_description,
         .tutorial = Text::game11_tutorial,
         .tip = Text::game11_tip,
+        .picture = "img/game11.webp",
         .lists = {{Lists::questionsFR, Lists::questionsEN}},
         .screen = {.turn = Text::turn_caption,
                    .card = "textQuestion",

@@ -6,6 +6,7 @@
 #include "../../scenes/SceneKit.h"
 #include "../../shell/MusicController.h"
 #include "Game13Controller.h"
+#include "RiddlesLists.h"
 
 using namespace SceneKit;
 
@@ -33,8 +34,12 @@ void build(const GameScreen& screen) {
 const GameDescriptor& riddlesGame() {
     static const GameDescriptor game{
         .number = 13,
+        .title = Text::game13_title,
+        .line = Text::game13_line,
+        .description = Text::game13_description,
         .tutorial = Text::game13_tutorial,
         .tip = Text::game13_tip,
+        .picture = "img/game13.webp",
         .lists = {{Lists::devinettesFR, Lists::devinettesEN}, {Lists::reponsesFR, Lists::reponsesEN}},
         .screen = {.card = "questionText",
                    .cardCaption = Text::game13_card,

@@ -17,6 +17,7 @@
 #include "../../shell/SceneNames.h"
 #include "Game7Controller.h"
 #include "SecretEntry.h"
+#include "SecretsLists.h"
 
 using namespace SceneKit;
 
@@ -123,8 +124,12 @@ void build(const GameScreen& screen) {
 const GameDescriptor& secretsGame() {
     static const GameDescriptor game{
         .number = 7,
+        .title = Text::game7_title,
+        .line = Text::game7_line,
+        .description = Text::game7_description,
         .tutorial = Text::game7_tutorial,
         .tip = Text::game7_tip,
+        .picture = "img/game7.webp",
         .lists = {{Lists::defautsDeBaseFR, Lists::defautsDeBaseEN}},
         .screen = {.turn = Text::turn_caption, .playerName = "textPlayer"},
         .build = build,

@@ -9,6 +9,7 @@
 #include "../../scenes/SceneKit.h"
 #include "../../shell/MusicController.h"
 #include "Game10Controller.h"
+#include "SeriesLists.h"
 
 using namespace SceneKit;
 
@@ -59,8 +60,12 @@ void build(const GameScreen& screen) {
 const GameDescriptor& seriesGame() {
     static const GameDescriptor game{
         .number = 10,
+        .title = Text::game10_title,
+        .line = Text::game10_line,
+        .description = Text::game10_description,
         .tutorial = Text::game10_tutorial,
         .tip = Text::game10_tip,
+        .picture = "img/game10.webp",
         .lists = {{Lists::reglesSerieFR, Lists::reglesSerieEN},
                   {Lists::nombresFR, Lists::nombresEN},
                   {Lists::reglesSpecialsFR, Lists::reglesSpecialsEN}},

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "../../engine/SceneObject.h"
+#include "../syllables/SyllablesLists.h"
 #include "../../engine/widgets/Animation.h"
 #include "../../engine/widgets/Button.h"
 #include "../../engine/widgets/Label.h"

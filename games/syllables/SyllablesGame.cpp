@@ -68,8 +68,12 @@ void build(const GameScreen& screen) {
 const GameDescriptor& syllablesGame() {
     static const GameDescriptor game{
         .number = 1,
+        .title = Text::game1_title,
+        .line = Text::game1_line,
+        .description = Text::game1_description,
         .tutorial = Text::game1_tutorial,
         .tip = Text::game1_tip,
+        .picture = "img/game1.webp",
         .lists = songLists(),
         .screen = {.turn = Text::turn_caption,
                    .playerName = "nameOfActualPlayer",

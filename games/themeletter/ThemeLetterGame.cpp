@@ -133,8 +133,12 @@ void build(const GameScreen& screen) {
 const GameDescriptor& themeLetterGame() {
     static const GameDescriptor game{
         .number = 2,
+        .title = Text::game2_title,
+        .line = Text::game2_line,
+        .description = Text::game2_description,
         .tutorial = Text::game2_tutorial,
         .tip = Text::game2_tip,
+        .picture = "img/game2.webp",
         .lists = {},
         .screen = {.turn = Text::game2_turn,
                    .playerName = "nameOfActualPlayer",

@@ -1,6 +1,7 @@
 #include "../../scenes/GameScreen.h"
 #include "../../engine/SceneObject.h"
 #include "Game14Controller.h"
+#include "TwoWordsLists.h"
 
 namespace {
 void build(const GameScreen& screen) {
@@ -15,8 +16,12 @@ void build(const GameScreen& screen) {
 const GameDescriptor& twoWordsGame() {
     static const GameDescriptor game{
         .number = 14,
+        .title = Text::game14_title,
+        .line = Text::game14_line,
+        .description = Text::game14_description,
         .tutorial = Text::game14_tutorial,
         .tip = Text::game14_tip,
+        .picture = "img/game14.webp",
         .lists = {{Lists::words_FR, Lists::words_EN}},
         .screen = {.card = "textTOP",
                    .cardCaption = Text::game14_card,

@@ -13,6 +13,7 @@
 #include "../../shell/MusicController.h"
 #include "../../shell/NextControl.h"
 #include "Game12Controller.h"
+#include "VoteLists.h"
 
 using namespace SceneKit;
 
@@ -107,8 +108,12 @@ void build(const GameScreen& screen) {
 const GameDescriptor& voteGame() {
     static const GameDescriptor game{
         .number = 12,
+        .title = Text::game12_title,
+        .line = Text::game12_line,
+        .description = Text::game12_description,
         .tutorial = Text::game12_tutorial,
         .tip = Text::game12_tip,
+        .picture = "img/game12.webp",
         .lists = {{Lists::motsFR, Lists::motsEN}, {Lists::definitionsFR, Lists::definitionsEN}},
         .screen = {.turn = Text::game12_turn,
                    .playerName = "namePlayer1",

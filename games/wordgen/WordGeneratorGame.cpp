@@ -47,8 +47,12 @@ void build(const GameScreen& screen) {
 const GameDescriptor& wordGeneratorGame() {
     static const GameDescriptor game{
         .number = 4,
+        .title = Text::game4_title,
+        .line = Text::game4_line,
+        .description = Text::game4_description,
         .tutorial = Text::game4_tutorial,
         .tip = Text::game4_tip,
+        .picture = "img/game4.webp",
         .files = {GenerateWord::frenchFile, GenerateWord::englishFile},
         .screen = {.action = "GenerateRandomWord", .actionCaption = Text::game4_action},
         .build = build,
