@@ -70,7 +70,7 @@ const TARGET = {
   earlyTapRatio: 3, // a tap right after the first paint answered within this many blank first paints
   launchMs: 50, // Launch to the card painted, CPU slowed 4x
   longTaskMs: 50, // no task after the first paint longer than this
-  firstLoadGzip: 100_000, // HTML + CSS + JS + wasm of the first load, gzip
+  firstLoadGzip: 90_000, // HTML + CSS + JS + wasm of the first load, gzip, all fourteen games
   offlineRaw: 1_000_000, // everything the service worker keeps
 };
 
