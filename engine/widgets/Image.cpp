@@ -1,7 +1,6 @@
 #include "Image.h"
 
 #include "../DecimalText.h"
-#include "CssColour.h"
 
 void Image::setSprite(std::string_view sprite) {
     if (sprite == sprite_) return;
@@ -37,9 +36,7 @@ void Image::render(View& view, ElementId id) {
         else
             view.setStyle(id, "--picture", "url(\"" + sprite_ + "\")");
     }
-    if (colourChanged_) {
-        view.setStyle(id, "opacity", DecimalText::general(colour_.a, 3));
-        view.setStyle(id, "--tint", cssColour({colour_.r, colour_.g, colour_.b, 1}));
-    }
+    // Only the alpha reaches the page: the picture keeps its own colours in either theme.
+    if (colourChanged_) view.setStyle(id, "opacity", DecimalText::general(colour_.a, 3));
     spriteChanged_ = colourChanged_ = false;
 }

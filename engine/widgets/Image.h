@@ -5,7 +5,8 @@
 #include "../Colour.h"
 #include "../Widget.h"
 
-// A picture (a packaged file, usually SVG) with a colour whose alpha fades it.
+// A picture (a packaged file, usually SVG) with a colour whose alpha fades it; its red, green
+// and blue are kept for the game's rules but never paint the picture.
 class Image : public Widget {
 public:
     explicit Image(std::string sprite = {}) : sprite_(std::move(sprite)) {}
