@@ -49,6 +49,7 @@ export function observer(names) {
       }
     }
     checkUp();
+    checkClaimed();
   });
   // The module taking the page over removes each element's data-tdt.
   marker.observe(document, { childList: true, subtree: true, attributeFilter: ['data-tdt'] });
@@ -62,7 +63,6 @@ export function observer(names) {
     claimed = true;
     send('claimed', { t: performance.now() });
   };
-  new MutationObserver(checkClaimed).observe(document, { childList: true, subtree: true, attributeFilter: ['data-tdt'] });
 
   if (names.frameGaps) {
     send('frames', {});

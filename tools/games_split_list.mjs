@@ -69,7 +69,7 @@ const runsOnlyInAGame = (name) => gameNamed(name) && !tiny(name);
 // What stays: every root that is not a game's own function, and all they call directly. A tiny
 // game-named copy stays for the home code it may serve, but what it calls of a game's does not.
 const stays = new Set();
-const keptBy = new Map(); // function -> a staying caller outside the games, for the check below
+const keptOutside = new Set(); // functions a staying caller outside the games calls, for the check below
 const pending = [...roots].filter((name) => calls.has(name) && !runsOnlyInAGame(name));
 while (pending.length) {
   const name = pending.pop();
@@ -79,7 +79,7 @@ while (pending.length) {
   for (const callee of calls.get(name)) {
     if (!calls.has(callee) || stays.has(callee)) continue;
     if (sharedCopy && gameNamed(callee)) continue;
-    if (!gameNamed(name)) keptBy.set(callee, name);
+    if (!gameNamed(name)) keptOutside.add(callee);
     pending.push(callee);
   }
 }
@@ -89,7 +89,7 @@ const faults = [];
 if (!moves.some((name) => unescape(name).includes('GamesModule::'))) faults.push('nothing of namespace GamesModule moves: nothing enters the games\' code');
 if (moves.length === 0) faults.push('nothing moves to the games\' module');
 for (const name of stays) {
-  if (runsOnlyInAGame(name) && !keptBy.has(name)) faults.push(`a game's function stays in the first module: ${unescape(name)}`);
+  if (runsOnlyInAGame(name) && !keptOutside.has(name)) faults.push(`a game's function stays in the first module: ${unescape(name)}`);
 }
 if (faults.length > 0) {
   for (const fault of faults) console.error(`games_split_list: ${fault}`);

@@ -19,6 +19,7 @@ import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
 import { SITE_DIR, WAIT_MS, selectorFor } from './harness.js';
+import { landedInPage } from './games.js';
 
 export const NAMES = ['Alice', 'Bob', 'Chloé'];
 
@@ -92,29 +93,13 @@ function fill({ selector, value }) {
   element.dispatchEvent(new Event('change', { bubbles: true }));
 }
 
-function stored(key) {
-  return localStorage.getItem(key);
-}
-
 function texts(selectors) {
   return selectors.map((selector) => document.querySelector(selector)?.textContent ?? null);
 }
 
-/** The page's own fetches of the module (once on every engine: a preload WebKit fetched again). */
-function moduleFetches() {
-  return performance.getEntriesByType('resource').filter((entry) => new URL(entry.name).pathname.endsWith('/app.wasm')).length;
-}
-
-/** The page's own fetches of the games' module (the service worker's are not the page's). */
-function gamesModuleFetches() {
-  return performance.getEntriesByType('resource').filter((entry) => new URL(entry.name).pathname.endsWith('/app.games.wasm')).length;
-}
-
-/** The tiles whose game has landed: those showing no "coming soon" badge. */
-function landedGames() {
-  return [...document.querySelectorAll('[data-name^="ChooseGame"]')]
-    .map((tile) => Number(tile.dataset.name.slice('ChooseGame'.length)))
-    .filter((game) => ![...document.querySelectorAll(`[data-name^="soon${game}"]`)].some((badge) => badge.getClientRects().length > 0));
+/** The page's own fetches of the file (the service worker's are not the page's). */
+function fetchesOf(file) {
+  return performance.getEntriesByType('resource').filter((entry) => new URL(entry.name).pathname.endsWith(`/${file}`)).length;
 }
 
 /** What the page loaded from another origin (the app makes no such request). */
@@ -253,7 +238,7 @@ export const STEPS = [
       await storedAs(driver, 'tdt:FirstLaunch', 'i:1');
       await visible(driver, 'ChooseGame5');
       assert.equal(await driver.evaluate(() => TDT.started), true, 'the module has not taken the page over');
-      assert.equal(await driver.evaluate(moduleFetches), 1, 'app.wasm was not fetched exactly once');
+      assert.equal(await driver.evaluate(fetchesOf, 'app.wasm'), 1, 'app.wasm was not fetched exactly once');
     },
   },
   {
@@ -276,10 +261,10 @@ export const STEPS = [
     title: "The games' module: not fetched for the home screen, fetched by the first tile tapped",
     skip: !split && 'the build keeps one module',
     async run(driver) {
-      assert.equal(await driver.evaluate(gamesModuleFetches), 0, 'the home screen fetched the games module');
+      assert.equal(await driver.evaluate(fetchesOf, 'app.games.wasm'), 0, 'the home screen fetched the games module');
       await tap(driver, 'ChooseGame5');
       await visible(driver, 'PlayersMenuWindow');
-      await driver.waitFor(gamesModuleFetches);
+      await driver.waitFor(fetchesOf, 'app.games.wasm');
       await tap(driver, 'PlayersMenuClose');
       await hidden(driver, 'PlayersMenuWindow');
     },
@@ -305,7 +290,7 @@ export const STEPS = [
   {
     title: 'Every landed game opens from its tile, with its tutorial, and its main control plays a step',
     async run(driver) {
-      const landed = await driver.evaluate(landedGames);
+      const landed = await driver.evaluate(landedInPage);
       assert.ok(landed.length > 0, 'no game has landed');
       assert.deepEqual(landed.filter((game) => !PLAYS[game]), [], 'a landed game has no step in this play-through');
       for (const game of landed) {

@@ -64,11 +64,14 @@ export async function launchFromHome(page, url, { game, english, names }) {
 
 /** The games whose tiles open the players menu (the others are coming soon). */
 export async function landedGames(page) {
-  return page.evaluate(() =>
-    [...document.querySelectorAll('[data-name^="ChooseGame"]')]
-      .filter((tile) => !tile.classList.contains('soon'))
-      .map((tile) => Number(tile.dataset.name.replace('ChooseGame', ''))),
-  );
+  return page.evaluate(landedInPage);
+}
+
+/** Runs in the page: the numbers of the tiles whose game has landed (no "coming soon" tile). */
+export function landedInPage() {
+  return [...document.querySelectorAll('[data-name^="ChooseGame"]')]
+    .filter((tile) => !tile.classList.contains('soon'))
+    .map((tile) => Number(tile.dataset.name.replace('ChooseGame', '')));
 }
 
 /**

@@ -279,7 +279,6 @@ async function waitError(page, name, wanted, cause) {
   return new Error(`"${name}": text never became ${wanted}; last seen ${seen}\n${cause.message}`);
 }
 
-/** Saves a screenshot to build/screenshots/<name>.png for humans to look at. */
 /**
  * The window a player sees on top, judged by the page's look alone (the highest stacking order
  * of its shown dialogs, then the last in the page), or the page's body when none is open: a
@@ -303,6 +302,7 @@ export function topWindow(page) {
   });
 }
 
+/** Saves a screenshot to build/screenshots/<name>.png for humans to look at. */
 export async function screenshot(page, name) {
   fs.mkdirSync(SCREENSHOT_DIR, { recursive: true });
   const safe = String(name).replace(/[^A-Za-z0-9._-]+/g, '_');
