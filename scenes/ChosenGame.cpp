@@ -6,16 +6,15 @@
 #include "GameRegistry.h"
 #include "texts/Texts.h"
 
-void ChosenGame::update() {
-    const std::string chosen = services().store.getString(Keys::gameChoosen);
-    if (chosen == shown_) return;
-    shown_ = chosen;
+void ChosenGame::start() { show(services().store.getString(Keys::gameChoosen)); }
+
+void ChosenGame::show(std::string_view scene) {
     for (const GameEntry& game : gameRegistry()) {
-        if (game.scene != chosen) continue;
+        if (game.scene != scene) continue;
         for (std::size_t language = 0; language < 2; ++language) {
             const auto in = language == 0 ? Texts::french : Texts::english;
-            if (title[language]) title[language]->setText(in(game.title));
-            if (description[language]) description[language]->setText(in(game.description));
+            if (title[language]) title[language]->setText(in(game.title()));
+            if (description[language]) description[language]->setText(in(game.description()));
         }
     }
 }

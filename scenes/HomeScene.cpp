@@ -51,6 +51,7 @@ ModalWindow& buildPlayersMenu(SceneObject& root, SceneController& launcher, Lang
     // The game chosen, by its title, and its description, in each language.
     SceneObject& chosen = box(content, "chosenGame", "chosen-game");
     auto& game = menu.window().addComponent<ChosenGame>();
+    launcher.onChosen = [&game](std::string_view scene) { game.show(scene); };
     for (std::size_t i = 0; i < 2; ++i) {
         game.title[i] = &label(chosen, std::string(PlayersMenuNames::chosenTitle[i]), "", "chosen-title");
         game.description[i] =
@@ -135,17 +136,17 @@ void buildTiles(SceneObject& root, SceneObject& controller, SceneController& lau
 
     SceneObject& tiles = box(root, "tiles", "tile-grid");
     for (const GameEntry& game : gameRegistry()) {
-        const std::string number = std::to_string(game.number);
+        const std::string number = std::to_string(game.number());
         Button& tile = button(tiles, std::string(PlayersMenuNames::tilePrefix) + number, "tile", {});
         tile.object().addClass("tile-game" + number);
         launcher.tiles.push_back({game.scene, &tile.object()});
         Image& picture = box(tile.object(), "picture" + number, "tile-picture").addComponent<Image>(game.picture());
-        const std::array<Label*, 2> title = bilingual(tile.object(), language, "title" + number, game.title, "tile-title");
-        bilingual(tile.object(), language, "line" + number, game.line, "tile-line");
+        const std::array<Label*, 2> title = bilingual(tile.object(), language, "title" + number, game.title(), "tile-title");
+        bilingual(tile.object(), language, "line" + number, game.line(), "tile-line");
 
         auto& pointer = tile.object().addComponent<EventClickScript>();
-        pointer.descriptionRegleFR = std::string(Texts::french(game.description));
-        pointer.descriptionRegleEN = std::string(Texts::english(game.description));
+        pointer.descriptionRegleFR = std::string(Texts::french(game.description()));
+        pointer.descriptionRegleEN = std::string(Texts::english(game.description()));
         pointer.textPopup = &textPopup;
         pointer.popup = &description;
         tile.onPointerEnter([&pointer] { pointer.OnPointerEnter(); });

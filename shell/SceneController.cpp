@@ -25,6 +25,7 @@ void SceneController::start() {
 
 void SceneController::SendGameChoosen(std::string_view name) {
     services().store.setString(Keys::gameChoosen, name);
+    onChosen(name);
     // The game's files come while the players type their names, and its screen is built
     // ahead, out of sight, once they are here: Launch then only shows it.
     context().scenes.prepare(name);

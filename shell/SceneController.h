@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "../engine/Callback.h"
 #include "../engine/Component.h"
 
 class LoadingBar;
@@ -18,6 +19,8 @@ public:
     SceneObject* loadingProgress = nullptr;  // set in the scene: the hourglass, the caption and the bar
     SceneObject* loadingFailed = nullptr;    // set in the scene: the download's failure and its retry
     SceneObject* retryControl = nullptr;     // set in the scene: the retry, which takes the focus on a failure
+    // Set in the scene: what shows the game chosen, told each time one is.
+    Callback<void(std::string_view)> onChosen;
     // Set in the scene: each game's scene and the tile that chooses it.
     std::vector<std::pair<std::string_view, SceneObject*>> tiles;
 

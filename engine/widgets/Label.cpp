@@ -6,6 +6,7 @@ void Label::setText(std::string_view text) {
     if (text == text_) return;
     text_ = std::string(text);
     textChanged_ = true;
+    ++revision_;
     changed();
 }
 

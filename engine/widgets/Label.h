@@ -14,6 +14,8 @@ public:
 
     const std::string& text() const { return text_; }
     void setText(std::string_view text);
+    // Counts the changes of its text, so that what reads it can tell a change without comparing.
+    unsigned revision() const { return revision_; }
     // The text's colour as the game gives it, and the role that shows it on the page; unset,
     // the look of the scene decides.
     std::optional<Colour> colour() const { return colour_; }
@@ -34,4 +36,5 @@ private:
     std::optional<Colour> colour_;
     std::optional<ColourRole> role_;
     bool textChanged_ = true;
+    unsigned revision_ = 0;
 };

@@ -14,7 +14,23 @@ bool endsSentence(std::string_view text) {
 }
 }  // namespace
 
+bool LiveRegion::partsChanged() {
+    bool changed = !read_ || seen_.size() != parts.size();
+    seen_.resize(parts.size());
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        const Label* part = parts[i];
+        const std::pair<unsigned, bool> now{part ? part->revision() : 0, part && part->object().activeInHierarchy()};
+        if (seen_[i] != now) {
+            seen_[i] = now;
+            changed = true;
+        }
+    }
+    read_ = true;
+    return changed;
+}
+
 void LiveRegion::update() {
+    if (!partsChanged()) return;
     std::string said;
     for (const Label* part : parts) {
         if (!part || !part->object().activeInHierarchy() || part->text().empty()) continue;

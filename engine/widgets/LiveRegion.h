@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../Widget.h"
@@ -11,7 +12,7 @@ class Label;
 // sight; the labels themselves are what a player reads.
 class LiveRegion : public Widget {
 public:
-    // The labels it says, in order; it reads them every frame, so what changes in one frame is
+    // The labels it says, in order; it looks at them every frame, so what changes in one frame is
     // said from the next.
     std::vector<const Label*> parts;
 
@@ -23,5 +24,10 @@ public:
     void render(View& view, ElementId id) override;
 
 private:
+    // Whether a part's text or its being on screen changed since the last frame.
+    bool partsChanged();
+
     std::string text_;
+    std::vector<std::pair<unsigned, bool>> seen_;  // each part's text revision and whether it showed
+    bool read_ = false;                            // read at least once
 };
