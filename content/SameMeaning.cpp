@@ -50,12 +50,12 @@ std::string phraseForm(std::string_view text) {
     for (char c : text) {
         const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || static_cast<unsigned char>(c) >= 0x80;
         if (letter)
-            out += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+            out += c;
         else if (out.back() != ' ')
             out += ' ';
     }
     if (out.back() != ' ') out += ' ';
-    return out;
+    return lowerCase(out);
 }
 
 std::string where(const ListContents& list, std::string_view name, std::size_t entry) {

@@ -92,7 +92,7 @@ std::vector<std::string> GameEntry::files() const {
         // A list the two languages share (the dares) is fetched once.
         if (list.english.name != list.french.name) files.push_back(list.english.file());
     }
-    files.push_back(GameTextsFile::path(number));
+    files.push_back(GameTextsFile::path(number()));
     files.insert(files.end(), game->files.begin(), game->files.end());
     return files;
 }
@@ -105,7 +105,7 @@ std::span<const GameEntry> gameRegistry() {
             // A number outside 1 to 14 (a fault the registry's check reports) gets no scene.
             const bool numbered = game->number >= 1 && game->number <= gameCount;
             const std::string_view scene = numbered ? SceneNames::games[static_cast<std::size_t>(game->number - 1)] : "";
-            entries[i] = {game->number, scene, game->title, game->line, game->description, game};
+            entries[i] = {scene, game};
         }
         return entries;
     }();
@@ -115,6 +115,6 @@ std::span<const GameEntry> gameRegistry() {
 const GameEntry& gameEntry(int number) {
     const auto games = gameRegistry();
     for (const GameEntry& game : games)
-        if (game.number == number) return game;
+        if (game.number() == number) return game;
     return games[number < 1 ? 0 : games.size() - 1];
 }

@@ -9,12 +9,13 @@
 // One game of the collection as its home tile shows it, and the game itself, read from its
 // descriptor.
 struct GameEntry {
-    int number;
     std::string_view scene;
-    Text title;        // on the tile and in the game's top bar
-    Text line;         // the tile's short line
-    Text description;  // the pop-up shown when a finger touches the tile
     const GameDescriptor* game;
+
+    int number() const { return game->number; }
+    Text title() const { return game->title; }              // on the tile and in the game's top bar
+    Text line() const { return game->line; }                // the tile's short line
+    Text description() const { return game->description; }  // the pop-up shown when a finger touches the tile
 
     // A descriptor without a builder is a game still coming: its tile says so.
     bool built() const { return game->build != nullptr; }

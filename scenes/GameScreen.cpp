@@ -52,9 +52,9 @@ void GamesModule::SceneBuilder::operator()(SceneObject& root) const {
     // The game's own texts came with its files (the native build compiles them in, and its file
     // brings none). A file missing or damaged leaves them empty, and the game opens all the same.
     const EngineContext& context = root.world().context();
-    const std::string* texts = context.scenes.file(GameTextsFile::path(entry->number));
+    const std::string* texts = context.scenes.file(GameTextsFile::path(entry->number()));
     if (!texts || !Texts::land(*texts))
-        context.services.log.write("The texts of game " + std::to_string(entry->number) + " could not be read");
+        context.services.log.write("The texts of game " + std::to_string(entry->number()) + " could not be read");
     const GameScreen screen = buildGameScreen(root, *entry);
     if (entry->game->build) entry->game->build(screen);
 }
@@ -75,7 +75,7 @@ GameScreen buildGameScreen(SceneObject& root, const GameEntry& entry) {
     SceneObject& bar = box(root, "topBar", "top-bar");
     iconButton(bar, "GoHome", "back", "img/back.svg", language, Text::game_home,
                [&navigation] { navigation.GoToScene(SceneNames::home); });
-    bilingual(bar, language, "title", entry.title, "game-title", 1);
+    bilingual(bar, language, "title", entry.title(), "game-title", 1);
     MusicController& music = buildSoundControls(bar, language);
 
     Label* playerName = nullptr;

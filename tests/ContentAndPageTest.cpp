@@ -157,8 +157,8 @@ TEST(Prerender, ThePageCarriesEachTileTextOncePerLanguage) {
     };
     std::vector<std::string_view> texts;
     for (const GameEntry& game : gameRegistry())
-        texts.insert(texts.end(), {Texts::french(game.title), Texts::english(game.title), Texts::french(game.line),
-                                   Texts::english(game.line)});
+        texts.insert(texts.end(), {Texts::french(game.title()), Texts::english(game.title()), Texts::french(game.line()),
+                                   Texts::english(game.line())});
     for (std::string_view text : texts)
         EXPECT_EQ(onPage(text), static_cast<std::size_t>(std::count(texts.begin(), texts.end(), text))) << text;
 }

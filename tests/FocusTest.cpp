@@ -39,12 +39,12 @@ TEST(Focus, TheFirstTutorialClosedHandsTheFocusToTheGamesNextControl) {
                                                    {12, "namePlayer1"}};
     for (const GameEntry& entry : gameRegistry()) {
         if (!entry.built()) continue;
-        const auto own = startsWith.find(entry.number);
+        const auto own = startsWith.find(entry.number());
         const std::string expected = own != startsWith.end() ? own->second : entry.game->screen.action;
-        SCOPED_TRACE("game " + std::to_string(entry.number));
+        SCOPED_TRACE("game " + std::to_string(entry.number()));
         ASSERT_FALSE(expected.empty());
         HeadlessApp app;
-        launch(app, entry.number, false);
+        launch(app, entry.number(), false);
         ASSERT_TRUE(app.shown("panelTutorialWindow"));
         EXPECT_EQ(app.focused(), "");
         app.tap("CloseTutorial");

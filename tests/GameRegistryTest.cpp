@@ -24,7 +24,7 @@ std::vector<const GameDescriptor*> linesOf(const std::vector<GameDescriptor>& ga
 
 TEST(GameRegistry, EachGameStandsOnTheLineOfItsNumber) {
     EXPECT_EQ(registryFaults(registeredGames()), std::vector<std::string>{});
-    for (const GameEntry& game : gameRegistry()) EXPECT_EQ(&gameEntry(game.number), &game) << game.number;
+    for (const GameEntry& game : gameRegistry()) EXPECT_EQ(&gameEntry(game.number()), &game) << game.number();
 }
 
 TEST(GameRegistry, AChangedNumberTwoSwappedLinesOrAMissingGameAreNamed) {

@@ -57,14 +57,14 @@ TEST_F(PlayersMenu, TheMenuNamesTheChosenGameAndSaysItsDescriptionInsteadOfThePo
         const std::string other = language == std::string("EN") ? "FR" : "EN";
         for (const GameEntry& game : gameRegistry()) {
             if (!game.built()) continue;
-            const std::string tile = "ChooseGame" + std::to_string(game.number);
+            const std::string tile = "ChooseGame" + std::to_string(game.number());
             SCOPED_TRACE(tile);
             home.engine().post({home.view.findByName(tile), EventType::PointerEnter, ""});
             home.tap(tile);
             ASSERT_TRUE(home.shown("PlayersMenuWindow"));
             EXPECT_TRUE(home.hidden("popupDescription"));
             const bool english = language == std::string("EN");
-            EXPECT_EQ(home.text(std::string("chosenTitle") + language), english ? Texts::english(game.title) : Texts::french(game.title));
+            EXPECT_EQ(home.text(std::string("chosenTitle") + language), english ? Texts::english(game.title()) : Texts::french(game.title()));
             EXPECT_EQ(home.text(std::string("chosenDescription") + language), home.text("textPopup"));
             EXPECT_TRUE(home.shown(std::string("chosenDescription") + language));
             EXPECT_TRUE(home.hidden("chosenDescription" + other));

@@ -42,7 +42,7 @@ TEST(PageRules, TheEarlyMenusNamesAreTheHomeScreens) {
         EXPECT_EQ(app.view.element(slider)->attributes.at("min"), std::to_string(PlayerRoster::minPlayers));
         EXPECT_EQ(app.view.element(slider)->attributes.at("max"), std::to_string(PlayerRoster::maxPlayers));
         for (const GameEntry& game : gameRegistry())
-            EXPECT_NE(app.view.findByName(std::string(PlayersMenuNames::tilePrefix) + std::to_string(game.number)), 0u)
-                << game.number;
+            EXPECT_NE(app.view.findByName(std::string(PlayersMenuNames::tilePrefix) + std::to_string(game.number())), 0u)
+                << game.number();
     }
 }

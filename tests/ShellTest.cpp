@@ -268,9 +268,9 @@ TEST(HomeTiles, TouchingATileShowsItsDescriptionAndTheShrinkTileFollowsTheLangua
     // A game still coming soon: its description, no players menu.
     for (const GameEntry& soon : gameRegistry()) {
         if (soon.built()) continue;
-        const std::string n = std::to_string(soon.number);
+        const std::string n = std::to_string(soon.number());
         app.tap("ChooseGame" + n);
-        EXPECT_EQ(app.text("textPopup"), Texts::french(soon.description));
+        EXPECT_EQ(app.text("textPopup"), Texts::french(soon.description()));
         EXPECT_TRUE(app.hidden("PlayersMenuWindow"));
         EXPECT_TRUE(app.shown("soon" + n + "FR"));
         break;
@@ -492,19 +492,19 @@ TEST(Install, TheFooterOffersThePromptOrTheHintAsTheBrowserAllowsAndTheHintGoesF
 TEST(HomeTiles, EachTileOpensItsGameWhoseTutorialFlagIsItsOwn) {
     int played = 0;
     for (const GameEntry& game : gameRegistry()) {
-        SCOPED_TRACE(game.number);
+        SCOPED_TRACE(game.number());
         if (!game.built()) continue;
         HeadlessApp app;
         app.returningUser();
         app.open();
-        app.tap("ChooseGame" + std::to_string(game.number));
+        app.tap("ChooseGame" + std::to_string(game.number()));
         ASSERT_TRUE(app.shown("Launch"));
         app.tap("Launch");
         app.step(2);
-        EXPECT_EQ(app.scene(), "Game" + std::to_string(game.number));
+        EXPECT_EQ(app.scene(), "Game" + std::to_string(game.number()));
         EXPECT_TRUE(app.shown("panelTutorialWindow"));
         for (int n = 1; n <= 14; ++n)
-            EXPECT_EQ(app.store.hasKey("Tutorial" + std::to_string(n)), n == game.number) << "Tutorial" << n;
+            EXPECT_EQ(app.store.hasKey("Tutorial" + std::to_string(n)), n == game.number()) << "Tutorial" << n;
         ++played;
     }
     EXPECT_EQ(played, static_cast<int>(gameRegistry().size()));

@@ -27,7 +27,7 @@ HeadlessApp::HeadlessApp(SceneRegistry scenes, View& drawTo)
     for (const auto& [path, file] : packed) fetcher.files[path] = file;
     // Each game's texts file arrives as the site's does; the native tables hold every text, so
     // it brings none.
-    for (const GameEntry& game : gameRegistry()) fetcher.files[GameTextsFile::path(game.number)] = GameTextsFile::pack({});
+    for (const GameEntry& game : gameRegistry()) fetcher.files[GameTextsFile::path(game.number())] = GameTextsFile::pack({});
     // A name that finds one of two shown objects finds the wrong one half the time: it fails the
     // test (or the tool) that looked it up.
     engine_.world().reportDuplicateNames([](std::string_view name) {

@@ -72,8 +72,8 @@ std::string prerenderedTexts() {
     std::string games;
     for (const GameEntry& game : gameRegistry()) {
         if (!games.empty()) games += ", ";
-        games += "\"" + std::to_string(game.number) + "\": {\"title\": " + bothLanguages(game.title) +
-                 ", \"description\": " + bothLanguages(game.description) + "}";
+        games += "\"" + std::to_string(game.number()) + "\": {\"title\": " + bothLanguages(game.title()) +
+                 ", \"description\": " + bothLanguages(game.description()) + "}";
     }
     return "{\"playersCount\": " + bothLanguages(Text::players_count) + ", \"startFailed\": " +
            bothLanguages(Text::start_failed) + ", \"startTooOld\": " + bothLanguages(Text::start_too_old) +
