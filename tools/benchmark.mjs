@@ -729,10 +729,15 @@ function targetRows(s, bytes) {
 const TABLE_NOTE = 'A longest task of none: no task over 50 ms (the only ones the browser reports); ' +
   '"median only": the median run meets the target, some run does not.';
 
-function markdown(conditions, rows) {
+/** A markdown table's lines: the head, its rule and a line per row, each cell escaped. */
+function markdownTable(head, rows) {
   const cell = (v) => String(v).replace(/\|/g, '\\|').replace(/<=/g, '≤').replace(/->/g, '→');
-  return [conditions, '', '| figure | measured | target | met |', '|---|---|---|---|',
-    ...rows.map((row) => `| ${[row.figure, row.measured, row.target, row.met].map(cell).join(' | ')} |`), '', TABLE_NOTE, ''].join('\n');
+  return [`| ${head.map(cell).join(' | ')} |`, `|${head.map(() => '---').join('|')}|`, ...rows.map((row) => `| ${row.map(cell).join(' | ')} |`)];
+}
+
+function markdown(conditions, rows) {
+  return [conditions, '', ...markdownTable(['figure', 'measured', 'target', 'met'], rows.map((row) => [row.figure, row.measured, row.target, row.met])),
+    '', TABLE_NOTE, ''].join('\n');
 }
 
 // ---- the engines side by side ------------------------------------------------------------------
@@ -837,9 +842,7 @@ const ENGINES_NOTE = 'Each engine at its own speed: only Chromium can slow its C
 
 function engineMarkdown(e, runs) {
   const { head, rows } = engineRows(e);
-  const cell = (v) => String(v).replace(/\|/g, '\\|').replace(/->/g, '→');
-  return ['', `The engines side by side (median of ${runs}):`, '', `| ${head.map(cell).join(' | ')} |`, `|${head.map(() => '---').join('|')}|`,
-    ...rows.map((row) => `| ${row.map(cell).join(' | ')} |`), '', ENGINES_NOTE, ''].join('\n');
+  return ['', `The engines side by side (median of ${runs}):`, '', ...markdownTable(head, rows), '', ENGINES_NOTE, ''].join('\n');
 }
 
 function printEngines(e, runs) {
