@@ -30,12 +30,15 @@ for (const answer of ['RefuseConsent', 'AcceptConsent', null]) {
           // Refusing is as easy as accepting: the two answers have one size, one look and one row.
           for (const theme of ['dark', 'light']) {
             await page.emulateMedia({ colorScheme: theme });
-            const [refuse, accept] = await Promise.all(['RefuseConsent', 'AcceptConsent'].map((name) => byName(page, name).evaluate((el) => {
+            // Both read in one go: the dialog may still be sliding in, and two reads a frame
+            // apart would see the row at two heights.
+            const [refuse, accept] = await page.evaluate((names) => names.map((name) => {
+              const el = document.querySelector(`[data-name="${name}"]`);
               const box = el.getBoundingClientRect();
               const style = getComputedStyle(el);
               const look = ['color', 'backgroundColor', 'borderColor', 'borderWidth', 'fontSize', 'fontWeight', 'boxShadow'].map((p) => style[p]);
               return { size: [Math.round(box.width), Math.round(box.height)], top: Math.round(box.top), look };
-            })));
+            }), ['RefuseConsent', 'AcceptConsent']);
             assert.deepEqual(refuse, accept, `${theme} theme`);
           }
           await page.reload();
